@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "app_windows.h"
+#include "custom_find_dialog.h"
+#include "text_search.h"
+
+namespace {
+
+class FindDialogTest : public ::testing::Test {
+protected:
+    void CreateWindows(bool oldCalendar)
+    {
+        env.SetOption(QStringLiteral("OldCalendar"), oldCalendar);
+        env.Create();
+        find = std::make_unique<TCustomFindDialog>(*env.main);
+    }
+    TSelvarionMainForm& Main() const { return *env.main; }
+    TDateBox& Box() const { return *env.dateBox; }
+    // Opens the dialog in saint mode on the troparia page and searches for `name`.
+    void FindSaint(const QString& name)
+    {
+        Main().MTroparionKontakionClick(Main().MTroparionKontakion);
+        Main().MFindSaintClick();
+        find->FindEdit->setText(name);
+        find->FindButton->click();
+    }
+
+    TAppWindows env;
+    std::unique_ptr<TCustomFindDialog> find;   // destroyed before the other windows
+};
+
+TEST_F(FindDialogTest, PageSearchSelectsMatchesAndReportsTheEnd)
+{
+    CreateWindows(false);
+    Main().MainRichEdit->setPlainText(QStringLiteral("Anna and John, then ANNA again"));
+    EXPECT_EQ(Main().CustomFindDialog, find.get());
+    EXPECT_FALSE(Main().MFindNext->isEnabled());
+
+    Main().MFind->trigger();
+    ASSERT_TRUE(find->isVisible());
+    EXPECT_TRUE(find->PageMode());
+    EXPECT_TRUE(find->WholeWord->isVisible());
+    EXPECT_TRUE(find->DirectionDown->isChecked());
+    EXPECT_FALSE(find->FindButton->isEnabled());
+    for (QAction* item : {Main().MFind, Main().MFindNext, Main().MFindSaint})
+        EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(Main().MTBFindSaint->isEnabled());
+
+    find->FindEdit->setText(QStringLiteral("anna"));
+    EXPECT_TRUE(find->FindButton->isEnabled());
+    // The Edit menu follows the edit's selection.
+    find->FindEdit->selectAll();
+    find->FindEditChange();
+    EXPECT_TRUE(Main().MCut->isEnabled());
+    EXPECT_TRUE(Main().MCopy->isEnabled());
+    find->FindEdit->deselect();
+    find->FindEditChange();
+    EXPECT_FALSE(Main().MCut->isEnabled());
+    find->FindButton->click();
+    EXPECT_EQ(find->FindButton->text(), QStringLiteral("Find Next"));
+    EXPECT_EQ(find->FindOptions(), FindDown);
+    EXPECT_EQ(Main().MainRichEdit->textCursor().selectionStart(), 0);
+    find->FindButton->click();
+    EXPECT_EQ(Main().MainRichEdit->textCursor().selectedText(), QStringLiteral("ANNA"));
+    EXPECT_TRUE(env.messages.isEmpty());
+    find->FindButton->click();
+    EXPECT_EQ(env.messages, QStringList{QStringLiteral("Cannot find \"anna\".")});
+
+    // Emptying the text puts the caption back.
+    find->FindEdit->clear();
+    EXPECT_FALSE(find->FindButton->isEnabled());
+    EXPECT_EQ(find->FindButton->text(), QStringLiteral("Find"));
+
+    // All three options, then Find Next from the menu once the dialog is closed.
+    find->FindEdit->setText(QStringLiteral("John"));
+    find->WholeWord->setChecked(true);
+    find->MatchCase->setChecked(true);
+    find->DirectionUp->setChecked(true);
+    find->FindButton->click();
+    EXPECT_EQ(find->FindOptions(), FindWholeWord | FindMatchCase);
+    EXPECT_EQ(Main().MainRichEdit->textCursor().selectedText(), QStringLiteral("John"));
+    find->CancelButton->click();
+    EXPECT_FALSE(find->isVisible());
+    EXPECT_TRUE(Main().MFind->isEnabled());
+    EXPECT_TRUE(Main().MFindNext->isEnabled());
+    EXPECT_TRUE(Main().MFindSaint->isEnabled());
+    EXPECT_TRUE(Main().MTBFindSaint->isEnabled());
+    QTextCursor end = Main().MainRichEdit->textCursor();
+    end.setPosition(0);
+    Main().MainRichEdit->setTextCursor(end);
+    find->DirectionDown->setChecked(true);
+    Main().MFindNext->trigger();
+    EXPECT_EQ(Main().MainRichEdit->textCursor().selectionStart(), 9);
+
+    // Showing the dialog again starts afresh.
+    Main().MFind->trigger();
+    EXPECT_TRUE(find->FindEdit->text().isEmpty());
+    EXPECT_EQ(find->FindButton->text(), QStringLiteral("Find"));
+    EXPECT_EQ(find->FindOptions(), 0);
+    find->close();
+    EXPECT_FALSE(Main().MFindNext->isEnabled());
+}
+
+TEST_F(FindDialogTest, SaintSearchMovesToTheNextDayAndSelectsTheName)
+{
+    CreateWindows(false);
+    env.ShowDate(QDate(2026, 11, 15));
+    FindSaint(QStringLiteral("Nahum"));
+    ASSERT_TRUE(env.messages.isEmpty()) << env.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(find->PageMode());
+    EXPECT_EQ(Box().FCivilDate, QDate(2026, 12, 1));
+    EXPECT_EQ(Box().Calendar->CalendarDate(), QDate(2026, 12, 1));
+    // The page heading holds the name in capitals.
+    EXPECT_EQ(Main().MainRichEdit->textCursor().selectedText().toUpper(), QStringLiteral("NAHUM"));
+    EXPECT_FALSE(find->FFindSaintBusy);
+    // Closing the saint search leaves Find Next off.
+    find->close();
+    EXPECT_FALSE(Main().MFindNext->isEnabled());
+
+    // From the last day of the year the search goes on from January, in the same year.
+    env.ShowDate(QDate(2026, 12, 31));
+    FindSaint(QStringLiteral("Circumcision"));
+    EXPECT_EQ(Box().FCivilDate, QDate(2026, 1, 1));
+    find->close();
+}
+
+TEST_F(FindDialogTest, FailedSaintSearchKeepsTheDay)
+{
+    CreateWindows(false);
+    env.ShowDate(QDate(2027, 1, 10));
+    const QString page = Main().MainRichEdit->toPlainText();
+    FindSaint(QStringLiteral("Nobody by this name"));
+    EXPECT_EQ(env.messages, QStringList{QStringLiteral("Cannot find \"Nobody by this name\".")});
+    EXPECT_EQ(Box().FCivilDate, QDate(2027, 1, 10));
+    EXPECT_EQ(Main().MainRichEdit->toPlainText(), page);
+    EXPECT_FALSE(find->FFindSaintBusy);
+    find->close();
+}
+
+TEST_F(FindDialogTest, CancelledSaveQuestionKeepsTheChangedPage)
+{
+    CreateWindows(false);
+    env.ShowDate(QDate(2026, 11, 15));
+    Main().MTroparionKontakionClick(Main().MTroparionKontakion);
+    Main().MainRichEdit->insertPlainText(QStringLiteral("my note "));
+    ASSERT_TRUE(Main().MainRichEdit->document()->isModified());
+    Main().MFindSaintClick();
+    find->FindEdit->setText(QStringLiteral("Nahum"));
+    find->FindButton->click();   // the question is answered with neither Yes nor No
+    ASSERT_EQ(env.messages.size(), 1);
+    EXPECT_TRUE(env.messages[0].startsWith(QStringLiteral("Text has changed.")));
+    EXPECT_EQ(Box().FCivilDate, QDate(2026, 11, 15));
+    EXPECT_TRUE(Main().MainRichEdit->toPlainText().contains(QStringLiteral("my note")));
+    EXPECT_FALSE(find->FFindSaintBusy);
+    find->close();
+}
+
+TEST_F(FindDialogTest, SaintSearchInOldCalendarModeMovesTheOldDate)
+{
+    CreateWindows(true);
+    env.ShowDate(QDate(2026 + 16, 11, 15));   // old 15 November 2026
+    FindSaint(QStringLiteral("Nahum"));
+    ASSERT_TRUE(env.messages.isEmpty()) << env.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Box().FOldDateShifted, QDate(2026 + 16, 12, 1));
+    EXPECT_EQ(Box().FCivilDate, QDate(2026, 12, 14));
+    EXPECT_EQ(Box().Calendar->CalendarDate(), QDate(2026 + 16, 12, 1));
+    find->close();
+}
+
+} // namespace
