@@ -17,6 +17,8 @@ inline const QString InstalledFilesKey = SettingsKey + QStringLiteral("\\Install
 inline const QString InstalledFileListSection = QStringLiteral("InstalledFileList");
 // Versions that can be installed besides the built-in one.
 inline constexpr int MaxInstalledVersions = 11;
+// The longest name a version can be given.
+inline constexpr int MaxVersionNameLength = 45;
 
 // What a scan found in a Bible text, part by part (0 Old Testament, 1 New Testament,
 // 2 Apocrypha): the names of the books found, in book order, and the flags derived from them.
@@ -25,14 +27,22 @@ struct TScanResult {
     std::array<bool, 3> readingsReady{};
     std::array<bool, 3> complete{};
     std::array<QStringList, 3> foundBooks;
+    // Books with lines that are not a book code, a chapter, a verse and a text, one column each:
+    // they are left out.
+    QStringList damagedBooks;
     bool FoundAny() const { return hasPart[0] || hasPart[1] || hasPart[2]; }
 };
 
-// The display names of the list section, at most MaxInstalledVersions of them; a count
-// beyond that range, empty names and names repeated in another letter case are passed over.
+// The installed versions, at most MaxInstalledVersions of them: the records that the list
+// section names, in its order and spelt as the records are, then the records it does not name
+// (a damaged list, another program's install), in the store's order.
 QStringList LoadInstalledFileList(const QString& section, const QString& key);
 // Rewrites the list section from `versions` (values beyond the new count vanish).
 void SaveInstalledFileList(const QStringList& versions, const QString& section, const QString& key);
+// Rewrites the list section after this program changed the records, as the store now holds
+// them (what another program installed or removed meanwhile is kept): `newName`, when given,
+// takes the place of `oldName`. Returns the list.
+QStringList RewriteInstalledFileList(const QString& oldName = {}, const QString& newName = {});
 // Writes the record of `version`: its file (name only) and what the scan found; values of
 // a part the file does not hold are not written.
 void SaveInstalledFileInfo(const QString& version, const QString& fileName, const TScanResult& scan,
@@ -46,6 +56,10 @@ void RenameInstalledFile(const QString& oldName, const QString& newName);
 // The reads below open the store each time; a caller reading several values opens it once,
 // at InstalledFilesKey, and passes it as `records`.
 bool InstalledFileExists(const QString& version, const TRegIniFile& records = TRegIniFile(InstalledFilesKey));
+// The name of the record of `version` as the record spells it, empty when there is none.
+QString RecordName(const QString& version, const TRegIniFile& records);
+// Whether a record's file name can be used: a plain file name, without any folder.
+bool PlainFileName(const QString& fileName);
 // The record's file name, empty when missing.
 QString ReadInstalledFileName(const QString& version, const TRegIniFile& records = TRegIniFile(InstalledFilesKey));
 // A text value of the record, empty when missing.
