@@ -69,6 +69,42 @@ TEST(WholeContent, HymnsAndLivesKeepTheSameCommemorations)
     }
 }
 
+TEST(WholeContent, FeastPeriodsLeadWithTheFeastsOrTheForefeastsOwnHymns)
+{
+    // Days first to last lead with `title`, singing the feast day's troparion and kontakion (none: the forefeast's own).
+    const struct { uint16_t first, last, feast; const char* title; } periods[] = {
+        {907, 907, 0, "Forefeast of the Nativity of the Theotokos"}, {909, 911, 908, "Afterfeast of the Nativity of the Theotokos"},
+        {912, 912, 908, "Leavetaking of the Nativity of the Theotokos"}, {913, 913, 0, "Forefeast of the Exaltation"},
+        {915, 920, 914, "Afterfeast of the Exaltation"}, {921, 921, 914, "Leavetaking of the Exaltation"},
+        {1120, 1120, 0, "Forefeast of the Entry of the Theotokos"}, {1122, 1124, 1121, "Afterfeast of the Entry of the Theotokos"},
+        {1125, 1125, 1121, "Leavetaking of the Entry"}, {1220, 1223, 0, "Forefeast of the Nativity of Christ"},
+        {1224, 1224, 0, "Eve of the Nativity of Christ"}, {1226, 1230, 1225, "Afterfeast of the Nativity of Christ"},
+        {1231, 1231, 1225, "Leavetaking of the Nativity"}, {102, 104, 0, "Forefeast of Theophany"}, {105, 105, 0, "Eve of Theophany"},
+        {107, 113, 106, "Afterfeast of Theophany"}, {114, 114, 106, "Leavetaking of Theophany"}, {201, 201, 0, "Forefeast of the Meeting"},
+        {203, 208, 202, "Afterfeast of the Meeting"}, {209, 209, 202, "Leavetaking of Meeting"}, {324, 324, 0, "Forefeast of Annunciation"},
+        {326, 326, 325, "Leavetaking of Annunciation"}, {805, 805, 0, "Forefeast of the Transfiguration"},
+        {807, 812, 806, "Afterfeast of the Transfiguration"}, {813, 813, 806, "Leavetaking of the Transfiguration"},
+        {814, 814, 0, "Forefeast of the Dormition"}, {816, 822, 815, "Afterfeast of the Dormition"}, {823, 823, 815, "Leavetaking of the Dormition"},
+    };
+    const auto& year = contenttest::SourceYear().hymns;
+    for (const auto& period : periods)
+        for (uint16_t key = period.first; key <= period.last; ++key) {
+            const auto& lead = FindDay(year, key)->commemorations.front();
+            EXPECT_EQ(lead.title, period.title) << key;
+            ASSERT_EQ(lead.hymns.size(), 2u) << key;
+            for (size_t i = 0; i < 2; ++i) {
+                const std::string kind = i ? "Kontakion" : "Troparion";
+                if (!period.feast) {
+                    EXPECT_EQ(lead.hymns[i].heading.rfind(kind + " of the Forefeast, Tone ", 0), 0u) << key;
+                    continue;
+                }
+                const auto& feast = FindDay(year, period.feast)->commemorations.front().hymns.at(i);
+                EXPECT_EQ(lead.hymns[i].heading, kind + " of the Feast" + feast.heading.substr(kind.size())) << key;
+                EXPECT_EQ(lead.hymns[i].paragraphs, feast.paragraphs) << key;
+            }
+        }
+}
+
 TEST(WholeContent, SaintsOfRecentTimesStandOnTheDayOfTheChurchThatKeepsThem)
 {
     // Such a saint stands once, where the calendar of the church that glorified him shows his civil
