@@ -4,6 +4,7 @@
 #include <QDate>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -151,10 +152,13 @@ TEST(WholeContent, SaintsOfRecentTimesStandOnTheDayOfTheChurchThatKeepsThem)
         }
 }
 
-TEST(WholeContent, TheFiguresScriptCountsEachLifeOnce)
+TEST(WholeContent, TheFiguresScriptCountsEachLifeOnceAndWhoseHymnsEachSings)
 {
-    size_t lives = 0;
+    int lives = 0, feast = 0;
     for (const Day& day : contenttest::SourceYear().lives) lives += day.key < 10000 ? day.commemorations.size() : 0;
+    for (const Day& day : contenttest::SourceYear().hymns)
+        for (const auto& c : day.commemorations)
+            feast += day.key < 10000 && !c.hymns.empty() && c.hymns[0].heading.find(" of the Feast, ") != std::string::npos;
     // An empty table of ranks: the script reports the lives alone.
     const std::string levels = testing::TempDir() + "selv_levels_" + std::to_string(getpid()) + ".tsv";
     std::ofstream(levels) << "month\tday\ttitle\tlevel\tlevel_name\tkind\ttradition\n";
@@ -165,6 +169,14 @@ TEST(WholeContent, TheFiguresScriptCountsEachLifeOnce)
     EXPECT_EQ(pclose(pipe), 0);
     std::remove(levels.c_str());
     EXPECT_EQ(out.substr(0, out.find('\n')), "lives: " + std::to_string(lives));
+    // Own hymns are counted apart from an order's common hymns and from the feast's sung after it.
+    const auto figure = [&out](const std::string& kind) {
+        const auto at = out.find("\n  " + kind + ": ");
+        return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + kind.size() + 5);
+    };
+    EXPECT_EQ(figure("own hymns") + figure("common hymns of their order") + figure("the feast's hymns") + figure("no hymns"), lives);
+    EXPECT_EQ(figure("the feast's hymns"), feast);
+    EXPECT_GE(figure("own hymns"), 234);
 }
 
 TEST(WholeContent, EveryDocumentIsSoundRtfAndNamesItsDay)

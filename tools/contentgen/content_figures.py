@@ -2,9 +2,11 @@
 """Figures on the lives of the saints and the troparia and kontakia.
 
 Reads the twelve month files of both text libraries and the table of feast ranks, and prints:
-how many lives there are, their median length in words, how many are short or long, and for the
-great commemorations (rank 3 or above, and the principal commemoration of every day of rank 4 or
-above) whether each has a life of 150 to 400 words and a troparion and kontakion of its own.
+how many lives there are, their median length in words, how many are short or long; how many
+commemorations sing hymns of their own, their order's common hymns, or the feast's hymns on the
+days after it; and for the great commemorations (rank 3 or above, and the principal commemoration
+of every day of rank 4 or above) whether each has a life of 150 to 400 words and a troparion and
+kontakion of its own.
 
     python3 tools/contentgen/content_figures.py [--levels FEAST_LEVELS_TSV] [--matches]
 
@@ -34,6 +36,9 @@ WORD_FORMS = {
     "n": "north", "gr": "great", "greatmartyr": "great martyr", "hieromartyrs": "hieromartyr",
     "martyrs": "martyr", "apostles": "apostle", "1st": "first", "2nd": "second", "3": "three",
 }
+# Titles of the days before and after a great feast, which lead their day but are not its principal
+# commemoration.
+FEAST_DAYS = ("Forefeast of", "Eve of", "Afterfeast of", "Leavetaking of")
 # Words that tell nothing about which commemoration is meant.
 FILLER = {"the", "a", "an", "of", "and", "in", "to", "our", "holy", "saint", "most"}
 
@@ -65,9 +70,11 @@ def read_month(path, hymns):
                 sys.exit(f"{path}: bad day line {line!r}")
             entries = [] if match.group(3) else days.setdefault(match.group(1, 2), [])
         elif line.startswith("*"):
-            entries.append({"title": line[1:].strip(), "words": 0,
-                            "troparion": False, "kontakion": False})
+            entries.append({"title": line[1:].strip(), "words": 0, "troparion": False,
+                            "kontakion": False, "common": False, "feast": False})
         elif hymns:
+            entries[-1]["common"] |= line.startswith("=")
+            entries[-1]["feast"] |= " of the Feast, Tone " in line
             if line.startswith("Troparion"):
                 entries[-1]["troparion"] = True
             elif line.startswith("Kontakion"):
@@ -75,6 +82,17 @@ def read_month(path, hymns):
         else:
             entries[-1]["words"] += len(line.split())
     return days
+
+
+def hymn_kind(entry):
+    """Whose hymns a commemoration sings: its own, its order's common ones, or the feast's."""
+    if entry["common"]:
+        return "common hymns of their order"
+    if entry["feast"]:
+        return "the feast's hymns"
+    if entry["troparion"] or entry["kontakion"]:
+        return "own hymns"
+    return "no hymns"
 
 
 def read_library(folder, hymns):
@@ -143,8 +161,9 @@ def great_commemorations(levels, lives, show_matches):
         if not entries:
             unmatched.append(row)
             continue
-        if not row["title"]:  # the day's principal commemoration, the first of the day
-            wanted.add((day, 0))
+        if not row["title"]:  # the day's principal commemoration, the first after a feast's days
+            wanted.add((day, next((i for i, e in enumerate(entries)
+                                   if not e["title"].startswith(FEAST_DAYS)), 0)))
             continue
         index, exact = match_title(row["title"], entries)
         if index is None:
@@ -181,6 +200,11 @@ def main():
         if month_counts:
             print(f"  {key}: {len(month_counts):4d} {statistics.median(month_counts):6g}"
                   f" {sum(c < 50 for c in month_counts):5d}")
+
+    kinds = [hymn_kind(entry) for entries in hymns.values() for entry in entries]
+    print(f"\nhymns: {len(kinds)} commemorations")
+    for kind in ("own hymns", "common hymns of their order", "the feast's hymns", "no hymns"):
+        print(f"  {kind}: {kinds.count(kind)}")
 
     great, unmatched = great_commemorations(levels, lives, args.matches)
     short = []
