@@ -176,7 +176,7 @@ TEST(WholeContent, TheFiguresScriptCountsEachLifeOnceAndWhoseHymnsEachSings)
     };
     EXPECT_EQ(figure("own hymns") + figure("common hymns of their order") + figure("the feast's hymns") + figure("no hymns"), lives);
     EXPECT_EQ(figure("the feast's hymns"), feast);
-    EXPECT_GE(figure("own hymns"), 234);
+    EXPECT_GE(figure("own hymns"), 476);
 }
 
 TEST(WholeContent, EveryDocumentIsSoundRtfAndNamesItsDay)
