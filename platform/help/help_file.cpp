@@ -16,18 +16,24 @@ QString CannotShow(const QString& why, const QString& path)
     return QStringLiteral("Selvarion's help cannot be shown because %1.\n\nIt was looked for at:\n%2").arg(why, path);
 }
 
-// The help engine keeps its index of the file in a folder of its own: a temporary folder,
-// or one in the user's cache folder when no temporary folder can be made.
+std::unique_ptr<QTemporaryDir> FolderIn(const QString& parent)
+{
+    auto folder = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/selvarion-help-XXXXXX"));
+    return folder->isValid() ? std::move(folder) : nullptr;
+}
+
+// The help engine keeps its index of the file in a folder of its own: a temporary folder, or
+// one in the user's cache folder when no temporary folder can be made. A temporary folder that
+// is missing is named by an empty path, which would put ours at the root.
 std::unique_ptr<QTemporaryDir> CollectionFolder()
 {
-    auto folder = std::make_unique<QTemporaryDir>();
-    if (folder->isValid())
-        return folder;
+    if (const QString temp = QDir::tempPath(); !temp.isEmpty())
+        if (auto folder = FolderIn(temp))
+            return folder;
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (cache.isEmpty() || !QDir().mkpath(cache))
         return nullptr;
-    folder = std::make_unique<QTemporaryDir>(cache + QStringLiteral("/help-XXXXXX"));
-    return folder->isValid() ? std::move(folder) : nullptr;
+    return FolderIn(cache);
 }
 
 } // namespace
@@ -50,7 +56,8 @@ bool THelpFile::Open(const QString& path, QString& error)
     if (!FCollectionDir) {
         error = QStringLiteral("Selvarion's help cannot be shown because no folder can be written to keep the "
                                "help file's index in: neither the temporary folder %1 nor the cache folder %2.")
-                    .arg(QDir::tempPath(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+                    .arg(QDir::tempPath().isEmpty() ? qEnvironmentVariable("TMPDIR") : QDir::tempPath(),
+                         QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
         return false;
     }
     FEngine = std::make_unique<QHelpEngine>(FCollectionDir->filePath(QStringLiteral("help.qhc")));

@@ -237,6 +237,12 @@ TEST_F(HelpViewerTest, HelpReachesEveryControlAndStaysSafe)
     qputenv("XDG_CACHE_HOME", env.data.filePath(QStringLiteral("cache")).toUtf8());
     main.MHelpTopics->trigger();
     TKeyPopup().DisplayURL(topic("popfile/nextday.htm"), 5, 5);
+    // A missing temporary folder (named by an empty path) leaves nothing outside the cache folder.
+    qputenv("TMPDIR", env.data.filePath(QStringLiteral("missing")).toUtf8());
+    THelpFile cached;
+    QString error;
+    EXPECT_TRUE(cached.Open(main.FHelpFileName, error)) << error.toStdString();
+    EXPECT_TRUE(cached.Engine().collectionFile().startsWith(env.data.filePath(QStringLiteral("cache/"))));
     qputenv("TMPDIR", tmp);
     qputenv("XDG_CACHE_HOME", cache);
     EXPECT_EQ(env.messages.size(), 2);
