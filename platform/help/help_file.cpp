@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEngine>
+#include <QPixmap>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTextDocument>
 
 #include "message_box.h"
 
@@ -115,6 +117,18 @@ QByteArray THelpFile::PageData(const QString& page) const
 {
     const QUrl url = FPages.value(page);
     return url.isValid() ? FEngine->fileData(url) : QByteArray();
+}
+
+QVariant HelpResource(int type, const QByteArray& data)
+{
+    if (type != QTextDocument::ImageResource)
+        return data;
+    QPixmap picture;
+    if (!picture.loadFromData(data)) {
+        picture = QPixmap(1, 1);
+        picture.fill(Qt::transparent);
+    }
+    return picture;
 }
 
 std::unique_ptr<THelpFile> OpenHelpFile(const QString& path)

@@ -65,11 +65,10 @@ THelpBrowser::THelpBrowser(THelpFile& file, QWidget* parent) : QTextBrowser(pare
     });
 }
 
-QVariant THelpBrowser::loadResource(int, const QUrl& name)
+QVariant THelpBrowser::loadResource(int type, const QUrl& name)
 {
-    // Never an invalid or null answer: the document would read a local file of that name itself.
     const QString page = FFile.PageOf(name.isRelative() ? source().resolved(name) : name);
-    return QVariant(page.isEmpty() ? QByteArray() : FFile.PageData(page));
+    return HelpResource(type, page.isEmpty() ? QByteArray() : FFile.PageData(page));
 }
 
 bool THelpBrowser::ShowPage(const QUrl& url)
