@@ -623,7 +623,6 @@ void TSelvarionMainForm::MSelectDateClick()
 {
     if (!CheckSaveChanges(MSelectDate))
         return;
-    PullOntoScreen(*DateBox);
     DateBox->exec();
 }
 

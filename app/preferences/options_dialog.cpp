@@ -23,6 +23,7 @@
 #include "html_help.h"
 #include "message_box.h"
 #include "rz_panel.h"
+#include "screen_fit.h"
 #include "selvarion_main_form.h"
 #include "settings_store.h"
 #include "ui_guards.h"
@@ -131,6 +132,7 @@ TOptionsDialog::TOptionsDialog(TSelvarionMainForm& mainForm)
     LoadPreferences(*this, mainForm, QStringLiteral("Options"), SettingsKey);
     TakeSnapshot();
     LoadDialogPosition(*this, QStringLiteral("OptionsDialogWindow"), SettingsKey);
+    KeepOnScreen(*this);
 }
 
 TOptionsDialog::~TOptionsDialog()

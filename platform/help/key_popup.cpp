@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -13,6 +12,7 @@
 
 #include "help_address.h"
 #include "help_file.h"
+#include "screen_fit.h"
 
 namespace {
 
@@ -73,27 +73,6 @@ TKeyPopup::Hook& TestHook()
     return hook;
 }
 
-// The popup's frame moved as little as needed to lie inside the screen's available area.
-QRect KeptOnScreen(QRect frame)
-{
-    const QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return frame;
-    const QRect area = screen->availableGeometry();
-    frame.setHeight(std::min(frame.height(), area.height()));
-    if (frame.right() > area.right())
-        frame.moveRight(area.right());
-    if (frame.bottom() > area.bottom())
-        frame.moveBottom(area.bottom());
-    if (frame.left() < area.left())
-        frame.moveLeft(area.left());
-    if (frame.top() < area.top())
-        frame.moveTop(area.top());
-    return frame;
-}
-
 } // namespace
 
 void TKeyPopup::DisplayURL(const QString& address, int x, int y)
@@ -123,7 +102,7 @@ void TKeyPopup::DisplayURL(const QString& address, int x, int y)
     std::unique_ptr<QTextDocument> measure(popup->document()->clone());
     measure->setTextWidth(PopupWidth - frame);
     const int height = int(std::ceil(measure->size().height())) + frame;
-    const QRect frameOnScreen = KeptOnScreen(QRect(x, y, PopupWidth, height));
+    const QRect frameOnScreen = FitOnScreen({x, y}, {PopupWidth, height});
     if (frameOnScreen.height() == height)
         popup->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     popup->setGeometry(frameOnScreen);
