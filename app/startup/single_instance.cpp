@@ -28,7 +28,7 @@ QString LockFolder()
     const QString temp = QDir::tempPath();
     if (temp.isEmpty()) {
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-        QDir().mkpath(cache);   // a folder that cannot be made is told when the lock is not
+        QDir().mkpath(cache);   // where it cannot be made, taking the lock fails and says why
         return cache;
     }
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
