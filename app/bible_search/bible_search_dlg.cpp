@@ -31,6 +31,7 @@
 #include "message_box.h"
 #include "options_dialog.h"
 #include "readings_builder.h"
+#include "screen_fit.h"
 #include "selvarion_main_form.h"
 #include "settings_store.h"
 
@@ -163,6 +164,7 @@ TBibleSearchDlg::TBibleSearchDlg(TSelvarionMainForm& mainForm)
 
     mainForm.BibleSearchDlg = this;
     LoadDialogPosition(*this, QStringLiteral("BibleSearchWindow"), SettingsKey);
+    KeepOnScreen(*this);
     LoadBibleSearchSettings(*this, QStringLiteral("BibleSearchSettings"), SettingsKey);
     MapNewTReadingsFile();
 }

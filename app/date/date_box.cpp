@@ -29,6 +29,7 @@
 #include "options_dialog.h"
 #include "rtf.h"
 #include "rz_panel.h"
+#include "screen_fit.h"
 #include "selvarion_main_form.h"
 #include "settings_store.h"
 #include "ui_guards.h"
@@ -163,6 +164,7 @@ TDateBox::TDateBox(TSelvarionMainForm& mainForm, TOptionsDialog& options,
     }
     LoadMainWindowPlacement(mainForm, QStringLiteral("MainWindow"), SettingsKey);
     LoadDialogPosition(*this, QStringLiteral("DateWindow"), SettingsKey);
+    KeepOnScreen(*this);
     AssignHelpContexts(*this);
     mainForm.ShowHintInStatusBar();
 }

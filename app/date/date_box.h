@@ -55,6 +55,8 @@ public:
 
     // Moves to a civil date (kept inside the years the engine handles) by setting the grid.
     void MoveToCivilDate(const QDate& civil);
+    // Moves to an old date (shifted form, inside the old calendar's range) by setting the grid.
+    void MoveToOldDate(const QDate& oldShifted);
     // Sets the grid for the calendar mode just chosen; an old date outside the old
     // calendar's range is first brought to its nearer end.
     void ShowCalendarMode();
@@ -73,7 +75,6 @@ public:
 
 private:
     bool OldMode() const;
-    void MoveToOldDate(const QDate& oldShifted);
     // An arrow's step of the civil date, refused past the years the engine accepts.
     void StepCivilDate(const QDate& civil);
     void LoadLibraryPage(const TDayNameInput& day);

@@ -18,6 +18,7 @@
 #include "help_contexts.h"
 #include "help_topics.h"
 #include "html_help.h"
+#include "screen_fit.h"
 #include "selvarion_main_form.h"
 #include "text_search.h"
 
@@ -73,6 +74,7 @@ TCustomFindDialog::TCustomFindDialog(TSelvarionMainForm& mainForm)
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
     connect(HelpButton, &QPushButton::clicked, this, &TCustomFindDialog::HelpButtonClick);
     AssignHelpContexts(*this);
+    KeepOnScreen(*this);
     mainForm.CustomFindDialog = this;
 }
 

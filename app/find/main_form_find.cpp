@@ -15,7 +15,6 @@
 
 #include "bible_search_dlg.h"
 #include "content_api.h"
-#include "custom_calendar.h"
 #include "custom_find_dialog.h"
 #include "date_box.h"
 #include "selvarion_main_form.h"
@@ -193,12 +192,10 @@ void TSelvarionMainForm::FindSaint(uint16_t options)
     }
     if (!CheckSaveChanges(MFindSaint))
         return;
-    if (oldCalendar) {
-        DateBox->SetOldDate(target);
-        DateBox->Calendar->SetCalendarDate(DateBox->FOldDateShifted);
-    } else {
+    if (oldCalendar)
+        DateBox->MoveToOldDate(target);
+    else
         DateBox->MoveToCivilDate(target);
-    }
     DateBox->ShowDayPage(true);
     if (FindInRichEdit(MainRichEdit, text, options))
         KeepMatchInSight(*MainRichEdit, *CustomFindDialog);

@@ -93,16 +93,20 @@ qsizetype SearchTextBuffer(QStringView buffer, qsizetype selStart, qsizetype sel
             c = c.toUpper();
     const auto map = [matchCase](QChar c) { return matchCase ? c : c.toUpper(); };
 
+    // A whole word needs a word boundary only where the search text begins or ends with a word
+    // character: "(Tone 4)" is found wherever it stands, "Tone" only between delimiters.
+    const bool wordStart = wholeWord && !DelimiterAt(searchText, 0);
+    const bool wordEnd = wholeWord && !DelimiterAt(searchText, L - 1);
+
     qsizetype candidate = start;
     while (count >= 0) {
-        if (wholeWord)
+        if (wordStart)
             AdvanceToWordStart(buffer, candidate, count, forward);
         qsizetype i = 0;
         while (i < L && map(buffer[candidate + i]) == key[i])
             ++i;
-        // A whole word begins at a word start and is followed by a delimiter or the end.
-        if (i == L && (!wholeWord || (DelimiterAt(buffer, candidate - 1) &&
-                                      DelimiterAt(buffer, candidate + L))))
+        if (i == L && (!wordStart || DelimiterAt(buffer, candidate - 1)) &&
+            (!wordEnd || DelimiterAt(buffer, candidate + L)))
             return candidate;
         candidate += direction;
         --count;

@@ -46,13 +46,6 @@ QPoint OnScreenPlace(QPoint place, const QSize& size)
     return place;
 }
 
-void PullOntoScreen(QWidget& window)
-{
-    const QPoint place = OnScreenPlace(window.pos(), window.size());
-    if (place != window.pos())
-        window.move(place);
-}
-
 QFont PixelFont(const char* family, int pixels, bool bold, bool italic)
 {
     QFont font{QLatin1String(family)};

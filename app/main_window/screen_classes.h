@@ -18,9 +18,5 @@ void CentreOnScreen(QWidget& window);
 // Where a window of `size` at `place` goes to lie on the primary screen: its left and top
 // edges first, then its right and bottom edges where they can.
 QPoint OnScreenPlace(QPoint place, const QSize& size);
-// Pulls a dialog onto the primary screen before it is shown. One already on the screen is not
-// moved: a move before the first showing would place the frame where the stored position means
-// the client area.
-void PullOntoScreen(QWidget& window);
 // A font of `family` at a size in pixels.
 QFont PixelFont(const char* family, int pixels, bool bold = false, bool italic = false);

@@ -580,33 +580,38 @@ void TSelvarionMainForm::GoToCivilDate(QObject* sender, const QDate& civil)
     ShowHintInStatusBar();
 }
 
-void TSelvarionMainForm::StepToCivilDate(QObject* sender, const QDate& civil, bool pastOldRange)
+void TSelvarionMainForm::StepDate(QObject* sender, int days, int years, bool pastOldRange)
 {
     const bool old = MOldCalendar->isChecked();
-    if (!RefuseCalendarStep(this, old, old ? pastOldRange : !TCalendarEngine::IsAcceptedCivilDate(civil)))
-        GoToCivilDate(sender, civil);
+    const QDate date = (old ? DateBox->FOldDateShifted : DateBox->FCivilDate).addDays(days).addYears(years);
+    if (RefuseCalendarStep(this, old, old ? pastOldRange : !TCalendarEngine::IsAcceptedCivilDate(date)) ||
+        !CheckSaveChanges(sender))
+        return;
+    if (old)
+        DateBox->MoveToOldDate(date);
+    else
+        DateBox->MoveToCivilDate(date);
+    ShowHintInStatusBar();
 }
 
 void TSelvarionMainForm::MPreviousDayClick()
 {
-    StepToCivilDate(MPreviousDay, DateBox->FCivilDate.addDays(-1),
-                    DateBox->FOldDateShifted <= TCalendarEngine::FirstOldDateShifted);
+    StepDate(MPreviousDay, -1, 0, DateBox->FOldDateShifted <= TCalendarEngine::FirstOldDateShifted);
 }
 
 void TSelvarionMainForm::MNextDayClick()
 {
-    StepToCivilDate(MNextDay, DateBox->FCivilDate.addDays(1),
-                    DateBox->FOldDateShifted >= TCalendarEngine::LastOldDateShifted);
+    StepDate(MNextDay, 1, 0, DateBox->FOldDateShifted >= TCalendarEngine::LastOldDateShifted);
 }
 
 void TSelvarionMainForm::MPreviousYearClick()
 {
-    StepToCivilDate(MPreviousYear, DateBox->FCivilDate.addYears(-1), DateBox->FOldDateShifted < QDate(1917, 3, 1));
+    StepDate(MPreviousYear, 0, -1, DateBox->FOldDateShifted < QDate(1917, 3, 1));
 }
 
 void TSelvarionMainForm::MNextYearClick()
 {
-    StepToCivilDate(MNextYear, DateBox->FCivilDate.addYears(1), DateBox->FOldDateShifted > QDate(2099, 2, 28));
+    StepDate(MNextYear, 0, 1, DateBox->FOldDateShifted > QDate(2099, 2, 28));
 }
 
 void TSelvarionMainForm::MTodayClick()
@@ -618,7 +623,6 @@ void TSelvarionMainForm::MSelectDateClick()
 {
     if (!CheckSaveChanges(MSelectDate))
         return;
-    PullOntoScreen(*DateBox);
     DateBox->exec();
 }
 

@@ -320,9 +320,11 @@ private:
     QPoint PopupPoint(int context) const;
     // Moves the civil date to `civil` (already checked against the calendar's range).
     void GoToCivilDate(QObject* sender, const QDate& civil);
-    // A step of the File menu's date commands to `civil`, refused past the range of the calendar
-    // in use: in old-calendar mode when `pastOldRange`, else when the engine does not accept `civil`.
-    void StepToCivilDate(QObject* sender, const QDate& civil, bool pastOldRange);
+    // A step of the File menu's date commands by `days` and `years` of the calendar in use (the
+    // old date in old-calendar mode, so that a year's step keeps the old day; February 29 becomes
+    // February 28 in a common year), refused past that calendar's range: in old-calendar mode
+    // when `pastOldRange`, else when the engine does not accept the civil date stepped to.
+    void StepDate(QObject* sender, int days, int years, bool pastOldRange);
 
     // Gives the icon column the width the window has room for.
     void FitIconColumn();

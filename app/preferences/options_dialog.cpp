@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -14,15 +13,16 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QUrl>
 #include <QToolBar>
 
 #include "date_box.h"
+#include "folder_opener.h"
 #include "help_contexts.h"
 #include "help_topics.h"
 #include "html_help.h"
 #include "message_box.h"
 #include "rz_panel.h"
+#include "screen_fit.h"
 #include "selvarion_main_form.h"
 #include "settings_store.h"
 #include "ui_guards.h"
@@ -131,6 +131,7 @@ TOptionsDialog::TOptionsDialog(TSelvarionMainForm& mainForm)
     LoadPreferences(*this, mainForm, QStringLiteral("Options"), SettingsKey);
     TakeSnapshot();
     LoadDialogPosition(*this, QStringLiteral("OptionsDialogWindow"), SettingsKey);
+    KeepOnScreen(*this);
 }
 
 TOptionsDialog::~TOptionsDialog()
@@ -299,10 +300,16 @@ void TOptionsDialog::LoadPersonalizedClick(QRadioButton* sender)
 void TOptionsDialog::AppDataButtonClick()
 {
     const QString folder = FMainForm.FAppDataDir;
-    if (!QFileInfo(folder).isDir() || !QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+    const auto cannotOpen = [this, folder](const QString& reason) {
         ShowDialogMessage(QStringLiteral("The folder \"%1\" cannot be opened in a file manager.")
-                              .arg(QDir::toNativeSeparators(folder)),
+                                  .arg(QDir::toNativeSeparators(folder)) +
+                              (reason.isEmpty() ? QString() : QStringLiteral("\n\n") + reason),
                           QMessageBox::Warning, QMessageBox::Ok);
+    };
+    if (QFileInfo(folder).isDir())
+        OpenFolderInFileManager(folder, this, cannotOpen);
+    else
+        cannotOpen({});
 }
 
 QMessageBox::StandardButton TOptionsDialog::ShowDialogMessage(const QString& msg,

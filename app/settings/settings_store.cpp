@@ -17,6 +17,7 @@
 #include "reg_ini_file.h"
 #include "rz_panel.h"
 #include "screen_classes.h"
+#include "screen_fit.h"
 #include "selvarion_main_form.h"
 #include "version_roles.h"
 
@@ -130,7 +131,8 @@ void LoadMainWindowPlacement(TSelvarionMainForm& form, const QString& section, c
     form.FMaxPosition = {registry.ReadInteger(section, QStringLiteral("MaxLeft"), -4),
                          registry.ReadInteger(section, QStringLiteral("MaxTop"), -4)};
     const QString state = registry.ReadString(section, QStringLiteral("FormState"), QStringLiteral("Maximized"));
-    form.setGeometry(left, top, width, height);
+    // A damaged store's numbers would make a window of any size: the window fits the screen.
+    form.setGeometry(FitOnScreen({left, top}, {width, height}));
     if (state == QLatin1String("Minimized"))   // un-minimizes to the maximized state
         form.setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
     else if (state == QLatin1String("Maximized"))
@@ -156,7 +158,7 @@ void LoadDialogPosition(QWidget& form, const QString& section, const QString& ke
     const TRegIniFile registry(key);
     const QPoint place(registry.ReadInteger(section, QStringLiteral("Left"), screen.width() / 2 - form.width() / 2),
                        registry.ReadInteger(section, QStringLiteral("Top"), screen.height() / 2 - form.height() / 2));
-    form.setGeometry(QRect(place, form.size()));
+    form.setGeometry(FitOnScreen(place, form.size()));
 }
 
 void SaveViewOptions(const TSelvarionMainForm& form, const QString& section, const QString& key)

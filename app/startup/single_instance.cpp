@@ -23,8 +23,16 @@ QString UserName()
 
 QString LockFolder()
 {
+    // A temporary folder that is missing is named by an empty path, and Qt would make its stand-in
+    // for a missing runtime folder at the root: the user's cache folder serves then.
+    const QString temp = QDir::tempPath();
+    if (temp.isEmpty()) {
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QDir().mkpath(cache);   // where it cannot be made, taking the lock fails and says why
+        return cache;
+    }
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    return runtime.isEmpty() ? temp : runtime;
 }
 
 // The one line on stderr that says the program runs without the single-instance check.

@@ -31,7 +31,7 @@ public:
 
     // `key` names the instance ("Selvarion 3.0"); the user's name and the desktop session
     // (DesktopSession) are added to it. The lock file and the socket lie in `folder`, by
-    // default the user's runtime folder.
+    // default the user's runtime folder (the cache folder when the temporary folder is missing).
     explicit TSingleInstance(const QString& key, const QString& folder = {});
     ~TSingleInstance() override;
 

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEngine>
+#include <QPixmap>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTextDocument>
 
 #include "message_box.h"
 
@@ -16,18 +18,24 @@ QString CannotShow(const QString& why, const QString& path)
     return QStringLiteral("Selvarion's help cannot be shown because %1.\n\nIt was looked for at:\n%2").arg(why, path);
 }
 
-// The help engine keeps its index of the file in a folder of its own: a temporary folder,
-// or one in the user's cache folder when no temporary folder can be made.
+std::unique_ptr<QTemporaryDir> FolderIn(const QString& parent)
+{
+    auto folder = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/selvarion-help-XXXXXX"));
+    return folder->isValid() ? std::move(folder) : nullptr;
+}
+
+// The help engine keeps its index of the file in a folder of its own: a temporary folder, or
+// one in the user's cache folder when no temporary folder can be made. A temporary folder that
+// is missing is named by an empty path, which would put ours at the root.
 std::unique_ptr<QTemporaryDir> CollectionFolder()
 {
-    auto folder = std::make_unique<QTemporaryDir>();
-    if (folder->isValid())
-        return folder;
+    if (const QString temp = QDir::tempPath(); !temp.isEmpty())
+        if (auto folder = FolderIn(temp))
+            return folder;
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (cache.isEmpty() || !QDir().mkpath(cache))
         return nullptr;
-    folder = std::make_unique<QTemporaryDir>(cache + QStringLiteral("/help-XXXXXX"));
-    return folder->isValid() ? std::move(folder) : nullptr;
+    return FolderIn(cache);
 }
 
 } // namespace
@@ -50,7 +58,8 @@ bool THelpFile::Open(const QString& path, QString& error)
     if (!FCollectionDir) {
         error = QStringLiteral("Selvarion's help cannot be shown because no folder can be written to keep the "
                                "help file's index in: neither the temporary folder %1 nor the cache folder %2.")
-                    .arg(QDir::tempPath(), QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+                    .arg(QDir::tempPath().isEmpty() ? qEnvironmentVariable("TMPDIR") : QDir::tempPath(),
+                         QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
         return false;
     }
     FEngine = std::make_unique<QHelpEngine>(FCollectionDir->filePath(QStringLiteral("help.qhc")));
@@ -108,6 +117,18 @@ QByteArray THelpFile::PageData(const QString& page) const
 {
     const QUrl url = FPages.value(page);
     return url.isValid() ? FEngine->fileData(url) : QByteArray();
+}
+
+QVariant HelpResource(int type, const QByteArray& data)
+{
+    if (type != QTextDocument::ImageResource)
+        return data;
+    QPixmap picture;
+    if (!picture.loadFromData(data)) {
+        picture = QPixmap(1, 1);
+        picture.fill(Qt::transparent);
+    }
+    return picture;
 }
 
 std::unique_ptr<THelpFile> OpenHelpFile(const QString& path)

@@ -51,6 +51,11 @@ private:
     QString FTitle;
 };
 
+// The answer to a help page's request for a resource: `data` (the file's own bytes, empty when
+// the file has none of that name), and for a picture that is no picture a blank one. Qt's text
+// layout would read a picture it cannot decode from the disk itself, by the name in the page.
+QVariant HelpResource(int type, const QByteArray& data);
+
 // Opens the help file at `path` for showing help; nullptr when it cannot be read, after
 // telling the user why (see ReportHelpTrouble).
 std::unique_ptr<THelpFile> OpenHelpFile(const QString& path);

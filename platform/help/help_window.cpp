@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
@@ -25,6 +23,7 @@
 
 #include "help_file.h"
 #include "reg_ini_file.h"
+#include "screen_fit.h"
 
 namespace {
 
@@ -65,11 +64,10 @@ THelpBrowser::THelpBrowser(THelpFile& file, QWidget* parent) : QTextBrowser(pare
     });
 }
 
-QVariant THelpBrowser::loadResource(int, const QUrl& name)
+QVariant THelpBrowser::loadResource(int type, const QUrl& name)
 {
-    // Never an invalid or null answer: the document would read a local file of that name itself.
     const QString page = FFile.PageOf(name.isRelative() ? source().resolved(name) : name);
-    return QVariant(page.isEmpty() ? QByteArray() : FFile.PageData(page));
+    return HelpResource(type, page.isEmpty() ? QByteArray() : FFile.PageData(page));
 }
 
 bool THelpBrowser::ShowPage(const QUrl& url)
@@ -185,15 +183,14 @@ THelpWindow::THelpWindow(std::unique_ptr<THelpFile> file, const QString& placeme
     resize(760, 540);
     if (!FPlacementKey.isEmpty()) {
         const TRegIniFile registry(FPlacementKey);
-        const QRect kept(registry.ReadInteger(PlacementSection, QStringLiteral("Left"), 0),
-                         registry.ReadInteger(PlacementSection, QStringLiteral("Top"), 0),
-                         registry.ReadInteger(PlacementSection, QStringLiteral("Width"), 0),
+        const QPoint place(registry.ReadInteger(PlacementSection, QStringLiteral("Left"), 0),
+                           registry.ReadInteger(PlacementSection, QStringLiteral("Top"), 0));
+        const QSize size(registry.ReadInteger(PlacementSection, QStringLiteral("Width"), 0),
                          registry.ReadInteger(PlacementSection, QStringLiteral("Height"), 0));
-        // The frame's place and the size inside it; a place off every screen of today is left
-        // to the window manager.
-        const QScreen* screen = QGuiApplication::screenAt(kept.center());
-        if (screen && kept.width() >= 200 && kept.height() >= 150) {
-            const QRect onScreen = kept.intersected(screen->availableVirtualGeometry());
+        // The frame's place and the size inside it, made to fit the screen at that place (the
+        // primary screen when none of today's screens is there).
+        if (size.width() >= 200 && size.height() >= 150) {
+            const QRect onScreen = FitOnScreen(place, size);
             resize(onScreen.size());
             move(onScreen.topLeft());
         }

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -13,6 +12,7 @@
 
 #include "help_address.h"
 #include "help_file.h"
+#include "screen_fit.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ public:
     }
 
 protected:
-    // A popup shows its topic's text alone: it loads nothing from the disk or the network (an
-    // invalid or null answer would have the document read a local file itself).
-    QVariant loadResource(int, const QUrl&) override { return QVariant(QByteArray()); }
+    // A popup shows its topic's text alone: it loads nothing from the help file, the disk or the
+    // network.
+    QVariant loadResource(int type, const QUrl&) override { return HelpResource(type, {}); }
     // While the popup is open every press comes to it, those elsewhere too. A scroll area
     // leaves presses on itself unhandled, so the closing at a press outside is done here.
     bool event(QEvent* e) override
@@ -73,27 +73,6 @@ TKeyPopup::Hook& TestHook()
     return hook;
 }
 
-// The popup's frame moved as little as needed to lie inside the screen's available area.
-QRect KeptOnScreen(QRect frame)
-{
-    const QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return frame;
-    const QRect area = screen->availableGeometry();
-    frame.setHeight(std::min(frame.height(), area.height()));
-    if (frame.right() > area.right())
-        frame.moveRight(area.right());
-    if (frame.bottom() > area.bottom())
-        frame.moveBottom(area.bottom());
-    if (frame.left() < area.left())
-        frame.moveLeft(area.left());
-    if (frame.top() < area.top())
-        frame.moveTop(area.top());
-    return frame;
-}
-
 } // namespace
 
 void TKeyPopup::DisplayURL(const QString& address, int x, int y)
@@ -123,7 +102,7 @@ void TKeyPopup::DisplayURL(const QString& address, int x, int y)
     std::unique_ptr<QTextDocument> measure(popup->document()->clone());
     measure->setTextWidth(PopupWidth - frame);
     const int height = int(std::ceil(measure->size().height())) + frame;
-    const QRect frameOnScreen = KeptOnScreen(QRect(x, y, PopupWidth, height));
+    const QRect frameOnScreen = FitOnScreen({x, y}, {PopupWidth, height});
     if (frameOnScreen.height() == height)
         popup->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     popup->setGeometry(frameOnScreen);

@@ -136,6 +136,14 @@ TEST_F(BibleSearchTest, SummaryIsWhollyReadableAndTheDialogKeepsItsPlace)
     EXPECT_EQ(Dlg().height(), matthew);
     show(1, QStringLiteral("St John"));
     EXPECT_EQ(Dlg().pos(), place);
+    // Placed low, it moves up as it grows and when it is shown again, its frame wholly on the screen.
+    Dlg().move(place.x(), screen.bottom() - 40);
+    show(0, QStringLiteral("Psalms"));
+    EXPECT_TRUE(screen.contains(Dlg().frameGeometry())) << Dlg().frameGeometry().bottom();
+    Dlg().hide();
+    Dlg().move(place.x(), screen.bottom() - 40);
+    Dlg().show();
+    EXPECT_TRUE(screen.contains(Dlg().frameGeometry())) << Dlg().frameGeometry().bottom();
 }
 
 TEST_F(BibleSearchTest, EndOfOptionsExcludeEachOtherAndLockTheEndEntries)

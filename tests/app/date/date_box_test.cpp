@@ -318,6 +318,16 @@ TEST_F(DateBoxTest, MainWindowDayAndYearCommands)
     env.ShowDate(QDate(1917, 3, 1));
     env.main->MPreviousYearClick();
     EXPECT_EQ(Box().FOldDateShifted, QDate(1916, 3, 1));
+    // A year's step keeps the old date; February 29 becomes February 28 in a common year.
+    env.ShowDate(QDate(2045, 2, 28));
+    env.main->MPreviousYearClick();
+    EXPECT_EQ(Box().FOldDateShifted, QDate(2044, 2, 28));
+    env.ShowDate(QDate(2043, 2, 28));
+    env.main->MNextYearClick();
+    EXPECT_EQ(Box().FOldDateShifted, QDate(2044, 2, 28));
+    env.ShowDate(QDate(2044, 2, 29));
+    env.main->MNextYearClick();
+    EXPECT_EQ(Box().FOldDateShifted, QDate(2045, 2, 28));
 }
 
 TEST_F(DateBoxTest, SwitchingToTheOldCalendarClampsTheDate)

@@ -65,6 +65,10 @@ TEST(TextSearch, WholeWordNeedsDelimitersOnBothSides)
         // A word at the very start and a word right where the search starts.
         EXPECT_EQ(FindIn(QStringLiteral("John Smith"), QStringLiteral("John"), options), 0);
         EXPECT_EQ(FindIn(QStringLiteral("John"), QStringLiteral("John"), options), 0);
+        // A boundary is needed only where the search text begins or ends with a word character.
+        EXPECT_EQ(FindIn(QStringLiteral("Sunday (Tone 4) Matins"), QStringLiteral("(Tone 4)"), options), 7);
+        EXPECT_EQ(FindIn(QStringLiteral("x«Blessed»y"), QStringLiteral("«Blessed»"), options), 1);
+        EXPECT_EQ(FindIn(QStringLiteral("(Tone 45 (Tone 4)"), QStringLiteral("(Tone 4"), options), 9);
     }
     // The first whole word in the search direction.
     const QString text = QStringLiteral("Johnson John Johns John");

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "app_windows.h"
+#include "fifo_watch.h"
 #include "help_file.h"
 #include "help_window.h"
 #include "html_help.h"
@@ -237,14 +238,28 @@ TEST_F(HelpViewerTest, HelpReachesEveryControlAndStaysSafe)
     qputenv("XDG_CACHE_HOME", env.data.filePath(QStringLiteral("cache")).toUtf8());
     main.MHelpTopics->trigger();
     TKeyPopup().DisplayURL(topic("popfile/nextday.htm"), 5, 5);
+    // A missing temporary folder (named by an empty path) leaves nothing outside the cache folder.
+    qputenv("TMPDIR", env.data.filePath(QStringLiteral("missing")).toUtf8());
+    THelpFile cached;
+    QString error;
+    EXPECT_TRUE(cached.Open(main.FHelpFileName, error)) << error.toStdString();
+    EXPECT_TRUE(cached.Engine().collectionFile().startsWith(env.data.filePath(QStringLiteral("cache/"))));
     qputenv("TMPDIR", tmp);
     qputenv("XDG_CACHE_HOME", cache);
     EXPECT_EQ(env.messages.size(), 2);
     ASSERT_TRUE(TKeyPopup::Shown() && HtmlHelp::Window());
     // Nothing is loaded from the disk, only web links go to the desktop; a closed window is gone.
     THelpBrowser& browser = *HtmlHelp::Window()->Browser();
-    for (QTextBrowser* shown : {static_cast<QTextBrowser*>(&browser), TKeyPopup::Shown()})
+    // A picture named by a plain path is not read either, a FIFO's neither: the page shows.
+    const QString fifoPath = env.data.filePath(QStringLiteral("fifo"));
+    TFifo fifo(fifoPath.toStdString());
+    for (QTextBrowser* shown : {static_cast<QTextBrowser*>(&browser), TKeyPopup::Shown()}) {
         EXPECT_TRUE(shown->document()->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(helpFile)).toByteArray().isEmpty());
+        shown->setHtml(QStringLiteral("<p>Shown</p><img src=\"%1\"><img src=\"../../..%1\">").arg(fifoPath));
+        EXPECT_GT(shown->document()->size().height(), 0);   // laid out, pictures and all
+        EXPECT_TRUE(shown->toPlainText().startsWith(QStringLiteral("Shown")));
+    }
+    EXPECT_FALSE(fifo.Waited());
     TUrlRecorder desktop;
     for (const char* link : {"file:///etc/hostname", "javascript:alert(1)", "https://example.org/"}) {
         QDesktopServices::setUrlHandler(QUrl(QLatin1String(link)).scheme(), &desktop, "Open");

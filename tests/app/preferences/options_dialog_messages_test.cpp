@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDesktopServices>
+#include <QFile>
 #include <QDir>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include "app_windows.h"
-#include "url_recorder.h"
 
 namespace {
 
@@ -80,20 +81,41 @@ TEST_F(OptionsDialogMessagesTest, DontAskAgainIsReportedWhicheverButtonCloses)
 
 TEST_F(OptionsDialogMessagesTest, FolderButtonOpensTheDataFolderInTheFileManager)
 {
-    TUrlRecorder desktop;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "Open");
+    // The desktop's opener stands in a folder of its own: it notes what it is asked to open, and
+    // fails as one that finds no file manager does once told to.
+    QTemporaryDir bin;
+    QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\necho \"$1\" >> \"$0.asked\"\n[ -e \"$0.fails\" ] || exit 0\n"
+                 "echo 'lynx: not found' >&2\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+    opener.close();
+    opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + path);
+    const auto asked = [&] {
+        QFile notes(opener.fileName() + QStringLiteral(".asked"));
+        return notes.open(QIODevice::ReadOnly) ? QString::fromUtf8(notes.readAll()) : QString();
+    };
+    const QString folder = env.main->FAppDataDir;
+    const QString cannotOpen = QStringLiteral("The folder \"%1\" cannot be opened in a file manager.");
     Options().AppDataButton->click();
-    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(env.main->FAppDataDir)});
+    // Nothing waits for the opener; its end comes with the events.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked() == folder + '\n'; }));
+    QTest::qWait(200);
     EXPECT_TRUE(env.messages.isEmpty());
+    QFile(opener.fileName() + QStringLiteral(".fails")).open(QIODevice::WriteOnly);
+    Options().AppDataButton->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !env.messages.isEmpty(); }));
+    EXPECT_EQ(env.messages, QStringList{cannotOpen.arg(QDir::toNativeSeparators(folder)) +
+                                        QStringLiteral("\n\nxdg-open: no method available for opening '") +
+                                        folder + '\''});
 
     // A data folder that could not be made is said so, not opened.
     env.main->FAppDataDir = env.data.filePath(QStringLiteral("missing/Selvarion/"));
     Options().AppDataButton->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    EXPECT_EQ(desktop.opened.size(), 1);
-    EXPECT_EQ(env.messages, QStringList{QStringLiteral("The folder \"") +
-                                        QDir::toNativeSeparators(env.main->FAppDataDir) +
-                                        QStringLiteral("\" cannot be opened in a file manager.")});
+    qputenv("PATH", path);
+    EXPECT_EQ(asked().count('\n'), 2);
+    EXPECT_EQ(env.messages.last(), cannotOpen.arg(QDir::toNativeSeparators(env.main->FAppDataDir)));
 }
 
 TEST_F(OptionsDialogMessagesTest, ShowingClearsTheHelpFlag)

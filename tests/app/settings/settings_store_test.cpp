@@ -96,10 +96,10 @@ TEST(SettingsStore, DialogPositionsAreKeptOnTheScreen)
     SaveDialogPosition(dialog, QStringLiteral("DateWindow"), SettingsKey);
     EXPECT_EQ(StoredInt(QStringLiteral("DateWindow"), "Left"), Screen().width() - 400);
     EXPECT_EQ(StoredInt(QStringLiteral("DateWindow"), "Top"), Screen().height() - 200);
-    // Loading takes the stored values unclamped; nothing stored centres the dialog.
+    // Loading keeps the stored place on the screen; nothing stored centres the dialog.
     TRegIniFile(SettingsKey).WriteInteger(QStringLiteral("DateWindow"), QStringLiteral("Left"), -70);
     LoadDialogPosition(dialog, QStringLiteral("DateWindow"), SettingsKey);
-    EXPECT_EQ(dialog.x(), -70);
+    EXPECT_EQ(dialog.x(), QGuiApplication::primaryScreen()->availableGeometry().left());
     LoadDialogPosition(dialog, QStringLiteral("NoSuchWindow"), SettingsKey);
     EXPECT_EQ(dialog.pos(), QPoint(Screen().width() / 2 - 200, Screen().height() / 2 - 100));
 }
@@ -117,6 +117,11 @@ TEST(SettingsStore, OversizedMainWindowIsStoredAtTheScreenSize)
     EXPECT_EQ(StoredInt(QStringLiteral("MainWindow"), "Height"), 300);
     EXPECT_EQ(TRegIniFile(SettingsKey).ReadString(QStringLiteral("MainWindow"), QStringLiteral("FormState"), {}),
               "Normal");
+    // A size no screen has, as a damaged store may hold it, starts at the screen's size.
+    env.Destroy();
+    TRegIniFile(SettingsKey).WriteInteger(QStringLiteral("MainWindow"), QStringLiteral("Height"), 2147483647);
+    env.Create();
+    EXPECT_EQ(env.main->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 TEST(SettingsStore, WithNothingStoredTheMainWindowOpensMaximized)

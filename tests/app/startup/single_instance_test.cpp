@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -134,6 +135,17 @@ TEST_F(SingleInstanceTest, ALockHeldByAnotherEndsTheStartOneThatCannotBeMadeDoes
         << warnings[0].toStdString();
     EXPECT_TRUE(warnings[0].endsWith(withoutCheck)) << warnings[0].toStdString();
     EXPECT_EQ(TSingleInstance(key, deep).Acquire(), Taken);
+
+    // With the temporary folder missing and no runtime folder named, the cache folder serves.
+    const QByteArray tmp = qgetenv("TMPDIR"), cache = qgetenv("XDG_CACHE_HOME");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", runtime.filePath(QStringLiteral("missing")).toUtf8());
+    qputenv("XDG_CACHE_HOME", runtime.filePath(QStringLiteral("cache")).toUtf8());
+    TSingleInstance cached(key);
+    EXPECT_EQ(cached.Acquire(), Taken);
+    EXPECT_EQ(QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).entryList({"*.lock"}).size(), 1);
+    qputenv("TMPDIR", tmp);
+    qputenv("XDG_CACHE_HOME", cache);
 }
 
 TEST_F(SingleInstanceTest, StartDuringTheSplashPhaseEndsWithoutAnAnswer)
