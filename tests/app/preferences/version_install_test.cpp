@@ -303,4 +303,15 @@ TEST_F(VersionsTest, CopiesGiveTheSystemsReasonAndLargeFilesCanBeCancelled)
     EXPECT_TRUE(dataFolderFiles().isEmpty());
     Options().InstallOKButton->click();
     EXPECT_EQ(Options().FInstalledVersions, QStringList({"Large"}));
+
+    // The longest names fit, and a copy has no name in the folder before it is whole.
+    const QString longName = QString(246, QLatin1Char('w')) + QStringLiteral(".txt");
+    EXPECT_TRUE(Install(SourceCopy("web_unbound.txt", longName), QStringLiteral("Long")));
+    const QStringList before = dataFolderFiles();
+    QString error;
+    EXPECT_EQ(CopyFileReplacing(large, env.DataDir() + longName, QFile::ReadOwner, error, [&](qint64, qint64) {
+                  EXPECT_EQ(dataFolderFiles(), before);
+                  return true;
+              }),
+              TCopyResult::Copied) << error.toStdString();
 }
