@@ -282,6 +282,13 @@ TEST_F(SavingTest, SaveOnAFullDiskKeepsTheOldFileAndSaysWhy)
     EXPECT_EQ(env.messages.value(1), "Cannot write file \"" + Native(File()) + "\". No space left on device");
     EXPECT_EQ(ReadFile(File()), kept);
     EXPECT_TRUE(Page().isModified() && PersonalShown());
+    // A read-only file system is told as such.
+    SELV_READ_ONLY_OR_SKIP(readOnly, disk.dir.path());
+    env.main->MSave->trigger();
+    EXPECT_EQ(env.messages.last(), "Cannot write file \"" + Native(File()) + "\". Read-only file system");
+    SetSaveDialogHook([&](QFileDialog&) { return disk.dir.filePath(QStringLiteral("new.rtf")); });
+    env.main->MSaveAsClick();
+    EXPECT_EQ(env.messages.last(), "Cannot write file \"" + disk.dir.filePath("new.rtf") + "\". Read-only file system");
 }
 
 TEST_F(SavingTest, SaveAsWritesRichOrPlainTextByTheExtension)
