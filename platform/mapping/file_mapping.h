@@ -31,6 +31,9 @@ int OpenRegularFile(const std::string& path, std::string& error, FileStamp* stam
 bool OpenRegularFile(QFile& file, QString& error);
 // Reads the regular file at `path` whole into `bytes`; false with the reason in `error`.
 bool ReadRegularFile(const QString& path, QByteArray& bytes, QString& error);
+// The files of the program's own folders are stamped and read whole by the two calls below as
+// the files they are: a symbolic link there is no regular file to them, never followed out of
+// the folder.
 // The stamp of the regular file at `path`, without opening it; false when there is none.
 bool RegularFileStamp(const std::string& path, FileStamp& stamp);
 
