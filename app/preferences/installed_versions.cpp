@@ -78,8 +78,8 @@ void SaveInstalledFileList(const QStringList& versions, const QString& section, 
         registry.WriteString(section, QStringLiteral("File%1").arg(n), versions[n - 1]);
 }
 
-void SaveInstalledFileInfo(const QString& version, const QString& fileName, const TScanResult& scan,
-                           const QString& key)
+QString SaveInstalledFileInfo(const QString& version, const QString& fileName, const TScanResult& scan,
+                              const QString& key)
 {
     TRegIniFile registry(key);
     registry.WriteString(version, QStringLiteral("Name"), version);
@@ -95,6 +95,7 @@ void SaveInstalledFileInfo(const QString& version, const QString& fileName, cons
             registry.WriteBool(version, prefix + QStringLiteral("Complete"), scan.complete[size_t(part)]);
         registry.WriteString(version, prefix + QStringLiteral("Books"), ToCommaText(scan.foundBooks[size_t(part)]));
     }
+    return registry.UpdateFile();
 }
 
 void EraseInstalledFileInfo(const QString& version)

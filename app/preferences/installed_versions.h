@@ -44,8 +44,9 @@ void SaveInstalledFileList(const QStringList& versions, const QString& section, 
 // takes the place of `oldName`. Returns the list.
 QStringList RewriteInstalledFileList(const QString& oldName = {}, const QString& newName = {});
 // Writes the record of `version`: its file (name only) and what the scan found; values of
-// a part the file does not hold are not written.
-void SaveInstalledFileInfo(const QString& version, const QString& fileName, const TScanResult& scan,
+// a part the file does not hold are not written. Returns why the store could not keep it,
+// empty when it did.
+QString SaveInstalledFileInfo(const QString& version, const QString& fileName, const TScanResult& scan,
                            const QString& key);
 // Deletes the record of `version`.
 void EraseInstalledFileInfo(const QString& version);

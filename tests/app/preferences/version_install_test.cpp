@@ -12,6 +12,7 @@
 #include "fifo_watch.h"
 #include "file_copy.h"
 #include "file_progress.h"
+#include "full_disk.h"
 
 namespace {
 
@@ -224,6 +225,18 @@ TEST_F(VersionsTest, FailedCopyLeavesNothingBehind)
     EXPECT_EQ(Pages().currentWidget(), Options().BibleFiles);
     EXPECT_TRUE(Options().FInstalledVersions.isEmpty());
     EXPECT_TRUE(Records().ReadSections().isEmpty());
+    EXPECT_TRUE(QDir(dataDir).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // A record the settings cannot keep: the copy goes again, and the reason is told at once.
+    ChooseAndScan(SourceCopy("web_unbound.txt", QStringLiteral("web.txt")));
+    {
+        SELV_READ_ONLY_OR_SKIP(store, env.config.path());
+        Options().InstallOKButton->click();
+    }
+    EXPECT_EQ(LastMessage(), "Unable to record " + Q + "World English Bible" + Q + " in the settings." + LineBreak +
+                                 "The settings file could not be written: its lock file cannot be made (Read-only "
+                                 "file system)." + LineBreak + Q + "web.txt" + Q + " will not be installed.");
+    EXPECT_TRUE(Options().FInstalledVersions.isEmpty());
     EXPECT_TRUE(QDir(dataDir).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
