@@ -35,8 +35,9 @@ struct TScanResult {
 
 // The installed versions, at most MaxInstalledVersions of them: the records that the list
 // section names, in its order and spelt as the records are, then the records it does not name
-// (a damaged list, another program's install), in the store's order.
-QStringList LoadInstalledFileList(const QString& section, const QString& key);
+// (a damaged list, another program's install), in the store's order. The records beyond them
+// go to `leftOut` when given.
+QStringList LoadInstalledFileList(const QString& section, const QString& key, QStringList* leftOut = nullptr);
 // Rewrites the list section from `versions` (values beyond the new count vanish).
 void SaveInstalledFileList(const QStringList& versions, const QString& section, const QString& key);
 // Rewrites the list section after this program changed the records, as the store now holds

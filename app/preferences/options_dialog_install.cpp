@@ -113,7 +113,8 @@ void TOptionsDialog::ScanButtonClick()
         control->setEnabled(false);
     TScanResult scan;
     TFileProgress progress(this, QStringLiteral("Scanning"), fileName);
-    const TScanFailure failure = ScanBibleFile(FInstallFileName, scan, std::ref(progress));
+    QString why;
+    const TScanFailure failure = ScanBibleFile(FInstallFileName, scan, std::ref(progress), &why);
     font.setBold(false);
     ScanFileLabel->setFont(font);
     ScanFileLabel->setText(idle);
@@ -129,7 +130,8 @@ void TOptionsDialog::ScanButtonClick()
         if (failure == TScanFailure::Cancelled)
             return;
         if (failure == TScanFailure::CannotOpen)
-            return refuse(QStringLiteral("Unable to open the selected file.") + MessageLineBreak +
+            return refuse(QStringLiteral("Unable to open the selected file.") + MessageLineBreak + why +
+                              QStringLiteral(".") + MessageLineBreak +
                               QStringLiteral("Select another file and try again."),
                           QMessageBox::Critical);
         if (failure == TScanFailure::Empty)

@@ -43,7 +43,7 @@ int OpenRegular(const std::string& path, std::string& error, FileStamp* stamp, i
     struct stat st {};
     const bool known = ::fstat(fd, &st) == 0;
     if (!known || !S_ISREG(st.st_mode)) {
-        error = known ? std::string("Not a regular file") : std::strerror(errno);
+        error = !known ? std::strerror(errno) : S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
         ::close(fd);
         return -1;
     }

@@ -23,8 +23,8 @@ struct FileStamp {
 };
 
 // Opens `path` read-only when it is a regular file, without waiting on anything else. Returns
-// the descriptor, or -1 with `error` set to the system's reason ("Not a regular file" for
-// a FIFO, a device, a folder). `stamp`, when given, receives the file's stamp.
+// the descriptor, or -1 with `error` set to the system's reason ("Is a directory" for a folder,
+// "Not a regular file" for a FIFO or a device). `stamp`, when given, receives the file's stamp.
 int OpenRegularFile(const std::string& path, std::string& error, FileStamp* stamp = nullptr);
 // Opens `file` (by its name) for reading as OpenRegularFile does; false with the reason in `error`.
 // The open file no longer knows its name.

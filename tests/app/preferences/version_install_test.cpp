@@ -170,7 +170,8 @@ TEST_F(VersionsTest, RefusedFilesAreReportedAndNothingIsRegistered)
     Options().FileBrowseButtonClick();
     QFile::remove(vanished);
     Options().ScanButtonClick();
-    EXPECT_EQ(LastMessage(), "Unable to open the selected file." + LineBreak + "Select another file and try again.");
+    EXPECT_EQ(LastMessage(), "Unable to open the selected file." + LineBreak + "No such file or directory." + LineBreak +
+                                 "Select another file and try again.");
     Options().InstallCancelButton->click();
 
     ASSERT_TRUE(Install(SourceFile(QStringLiteral("kjv.txt"), "40N\t1\t1\tThe book\n"), QStringLiteral("Mine")));
@@ -261,7 +262,13 @@ TEST_F(VersionsTest, NothingButRegularFilesIsOpened)
     const QString chosen = source.path() + QStringLiteral("/x.txt");
     const TFifo fifo(chosen.toStdString());
     ChooseAndScan(chosen);
-    EXPECT_EQ(LastMessage(), "Unable to open the selected file." + LineBreak + "Select another file and try again.");
+    EXPECT_EQ(LastMessage(), "Unable to open the selected file." + LineBreak + "Not a regular file." + LineBreak +
+                                 "Select another file and try again.");
+    Options().InstallCancelButton->click();
+    QDir(source.path()).mkdir(QStringLiteral("folder.txt"));
+    ChooseAndScan(source.path() + QStringLiteral("/folder.txt"));
+    EXPECT_EQ(LastMessage(), "Unable to open the selected file." + LineBreak + "Is a directory." + LineBreak +
+                                 "Select another file and try again.");
     QString error;
     EXPECT_EQ(CopyFileReplacing(chosen, env.DataDir() + "x.txt", QFile::ReadOwner, error), TCopyResult::Failed);
     EXPECT_EQ(error, "Not a regular file");
