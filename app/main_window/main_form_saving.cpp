@@ -181,13 +181,18 @@ bool TSelvarionMainForm::MSaveAsClick()
     const QFileInfo file(fileName);
     FSaveDialogDirectory = file.absolutePath();
     const QTextDocument& page = *MainRichEdit->document();
-    const bool richText = file.suffix().toUpper() == QLatin1String("RTF");
+    // A file the program reads as a day's page is rich text, whatever its extension.
+    const bool richText = file.suffix().toUpper() == QLatin1String("RTF") ||
+                          HasPersonalExtension(QFile::encodeName(file.fileName()).toStdString());
     const QString error =
         CannotWrite(fileName, WriteWholeFile(fileName, richText ? SaveRtf(page) : page.toPlainText().toUtf8()));
     if (!error.isEmpty()) {
         ShowMessageCentered(error, QMessageBox::Critical, QMessageBox::Ok);
         return false;
     }
+    // Written over the day's own file: that is no change by another program.
+    if (QFileInfo(fileName).canonicalFilePath() == QFileInfo(FPersonalFileName).canonicalFilePath())
+        RememberPersonalFile();
     SetHint(QStringLiteral("Saved as ") + QDir::toNativeSeparators(fileName));
     MainRichEdit->document()->setModified(false);
     ShowHintInStatusBar();

@@ -328,6 +328,21 @@ TEST_F(SavingTest, SaveAsWritesRichOrPlainTextByTheExtension)
         EXPECT_TRUE(LoadRtf(saved, ReadFile(chosen))) << name;
         EXPECT_EQ(saved.toPlainText(), Page().toPlainText());
     }
+
+    // Onto the day's own file it writes the rich page the day reads, and a Save after it takes
+    // that write for its own.
+    answers = {QMessageBox::Ok};
+    env.main->MSave->trigger();
+    Type(QStringLiteral("Again. "));
+    chosen = File();
+    env.main->MSaveAsClick();
+    QTextDocument saved;
+    EXPECT_TRUE(LoadRtf(saved, ReadFile(File())));
+    EXPECT_EQ(saved.toPlainText(), Page().toPlainText());
+    Type(QStringLiteral("More. "));
+    const qsizetype asked = env.messages.size();
+    env.main->MSave->trigger();
+    EXPECT_EQ(env.messages.mid(asked), QStringList{"Save changes/additions to personalized file?"});
 }
 
 TEST_F(SavingTest, DeleteFileRemovesTheCopyAndShowsTheLibraryPage)
