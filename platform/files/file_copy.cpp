@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -44,20 +45,14 @@ private:
     int FFd;
 };
 
-// A passing name in `folder` that nothing has just now.
-std::string FreePassingName(const std::string& folder)
+// A passing name in `folder`, of six random letters and digits.
+std::string PassingName(const std::string& folder)
 {
     static const char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    for (int attempt = 0; attempt < PassingNameTries; ++attempt) {
-        std::string name = folder + PassingPrefix;
-        for (int i = 0; i < 6; ++i)
-            name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
-        struct stat st {};
-        if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT)
-            return name;
-    }
-    errno = EEXIST;
-    return {};
+    std::string name = folder + PassingPrefix;
+    for (int i = 0; i < 6; ++i)
+        name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
+    return name;
 }
 
 // The copy being made in the target's folder. Where the file system allows it, the copy has no
@@ -86,12 +81,13 @@ public:
     // take the place of a file.
     bool Place(const std::string& target)
     {
-        if (FName.empty()) {
-            const std::string name = FreePassingName(FFolder);
-            const std::string self = "/proc/self/fd/" + std::to_string(Fd());
-            if (name.empty() || ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        const std::string self = "/proc/self/fd/" + std::to_string(Fd());
+        for (int attempt = 1; FName.empty(); ++attempt) {
+            std::string name = PassingName(FFolder);
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                FName = std::move(name);
+            else if (errno != EEXIST || attempt == PassingNameTries)
                 return false;
-            FName = name;
         }
         if (std::rename(FName.c_str(), target.c_str()) != 0)
             return false;
