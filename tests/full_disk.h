@@ -1,6 +1,7 @@
 #pragma once
-// A 64 KiB file system in memory (pages of 4096 bytes) for writes that find no room left;
-// mounting it takes root: tests skip without it.
+// A 64 KiB file system in memory (pages of 4096 bytes) for writes that find no room left, and a
+// folder made read-only; mounting takes root: tests skip without it.
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -22,3 +23,17 @@ struct TFullDisk {
     }
 };
 #define SELV_FULL_DISK_OR_SKIP(disk) TFullDisk disk; if (!disk.mounted) GTEST_SKIP() << "mounting a tmpfs needs root"
+
+// The folder `path` read-only while this lives: the folder mounted on itself, read-only.
+struct TReadOnlyFolder {
+    const QByteArray path;
+    const bool mounted;
+    explicit TReadOnlyFolder(const QString& folder)
+        : path(QFile::encodeName(folder)), mounted(::mount(path, path, nullptr, MS_BIND, nullptr) == 0)
+    {
+        if (mounted)
+            ::mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+    }
+    ~TReadOnlyFolder() { if (mounted) ::umount2(path.constData(), MNT_DETACH); }
+};
+#define SELV_READ_ONLY_OR_SKIP(folder, path) TReadOnlyFolder folder(path); if (!folder.mounted) GTEST_SKIP() << "mounting needs root"

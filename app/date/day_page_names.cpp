@@ -38,6 +38,14 @@ std::string PersonalExtension(const TDayNameInput& in)
     return IsSecondDocumentDay(in) ? ".nlv" : ".lvs";
 }
 
+bool HasPersonalExtension(const std::string& fileName)
+{
+    for (const std::string extension : {".trp", ".ntr", ".nbl", ".obl", ".lvs", ".nlv"})
+        if (fileName.size() > extension.size() && fileName.ends_with(extension))
+            return true;
+    return false;
+}
+
 std::string PersonalFileTitle(const TDayNameInput& in)
 {
     const std::string month = std::to_string(in.keyMonth);

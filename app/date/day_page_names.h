@@ -23,6 +23,8 @@ uint16_t LibraryKeyOf(const TDayNameInput& in);
 
 // ".trp", ".ntr", ".nbl", ".obl", ".lvs" or ".nlv".
 std::string PersonalExtension(const TDayNameInput& in);
+// Whether `fileName` ends with one of those extensions: a file the program reads as a page.
+bool HasPersonalExtension(const std::string& fileName);
 
 // The file name (without folder) of the day's personalized page. Troparia and lives pages
 // are "month-day.ext"; readings pages are month, day and year run together. November and

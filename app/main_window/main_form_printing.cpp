@@ -2,17 +2,22 @@
 // one inch inside each edge of the paper, the page set headed by the day's date title.
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <cerrno>
 #include <climits>
+
+#include <sys/mman.h>
 
 #include "bible_search_dlg.h"
 #include "print_dialog.h"
 #include "rich_edit_printing.h"
 #include "selvarion_main_form.h"
+#include "whole_file_write.h"
 
 namespace {
 
@@ -81,12 +86,10 @@ void TSelvarionMainForm::PrintPages(int fromPage, int toPage)
     // A Bible passage found in search mode is printed without the day's title.
     if (BibleSearchDlg && BibleSearchDlg->FInSearchMode)
         heading.text.clear();
-    QPrinter& printer = Printer();
-    SetInchMargins(printer);
-    if (!PrintRichEditPages(QStringLiteral("Selvarion ") + title, *MainRichEdit, printer, fromPage,
-                            toPage, heading))
-        ShowMessageCentered(QStringLiteral("The printer could not be opened."), QMessageBox::Critical,
-                            QMessageBox::Ok);
+    PrintWith([&](QPrinter& printer) {
+        return PrintRichEditPages(QStringLiteral("Selvarion ") + title, *MainRichEdit, printer, fromPage, toPage,
+                                  heading);
+    });
 }
 
 void TSelvarionMainForm::PrintSelection()
@@ -96,9 +99,35 @@ void TSelvarionMainForm::PrintSelection()
                             QMessageBox::Ok);
         return;
     }
+    PrintWith([this](QPrinter& printer) {
+        return PrintRichEditSelection(QStringLiteral("Selvarion ") + GetShortDateTitle(), *MainRichEdit, printer);
+    });
+}
+
+void TSelvarionMainForm::PrintWith(const std::function<bool(QPrinter&)>& print)
+{
     QPrinter& printer = Printer();
     SetInchMargins(printer);
-    if (!PrintRichEditSelection(QStringLiteral("Selvarion ") + GetShortDateTitle(), *MainRichEdit, printer))
-        ShowMessageCentered(QStringLiteral("The printer could not be opened."), QMessageBox::Critical,
-                            QMessageBox::Ok);
+    const QString fileName = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    QString error;
+    if (fileName.isEmpty()) {
+        if (!print(printer))
+            error = QStringLiteral("The printer could not be opened.");
+    } else {
+        // Printed to a file: the printout is made in memory first and takes the place of an
+        // earlier file of that name only once all of it reached the disk.
+        QFile printout;
+        const int fd = ::memfd_create("printout", MFD_CLOEXEC);
+        if (fd < 0 || !printout.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            error = CannotWrite(fileName, qt_error_string(errno));
+        } else {
+            printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(fd));
+            const bool printed = print(printer);
+            printer.setOutputFileName(fileName);
+            error = printed ? CannotWrite(fileName, WriteWholeFile(fileName, printout.readAll()))
+                            : QStringLiteral("The printer could not be opened.");
+        }
+    }
+    if (!error.isEmpty())
+        ShowMessageCentered(error, QMessageBox::Critical, QMessageBox::Ok);
 }

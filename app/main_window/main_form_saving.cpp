@@ -54,16 +54,6 @@ QString DeleteQuestionStart(TDayPage page)
     return QStringLiteral("Delete personalized lives of saints file\n\n");
 }
 
-// Writes `data` as the whole new content of `path`: the old file stays as it was unless
-// everything was written. Returns the error text, empty on success.
-QString WriteFileSayingWhy(const QString& path, const QByteArray& data)
-{
-    const QString why = WriteWholeFile(path, data);
-    if (why.isEmpty())
-        return {};
-    return QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), why);
-}
-
 // The stamp of the file at `path`; none when it is missing.
 selvmap::FileStamp PersonalFileStamp(const QString& path)
 {
@@ -73,6 +63,13 @@ selvmap::FileStamp PersonalFileStamp(const QString& path)
 }
 
 } // namespace
+
+QString TSelvarionMainForm::CannotWrite(const QString& path, const QString& why)
+{
+    if (why.isEmpty())
+        return {};
+    return QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), why);
+}
 
 void TSelvarionMainForm::RememberPersonalFile()
 {
@@ -156,7 +153,7 @@ bool TSelvarionMainForm::MSaveClick(QObject* sender)
     QString error;
     {
         TUpdateLock lock(this);
-        error = WriteFileSayingWhy(path, SaveRtf(page));
+        error = CannotWrite(path, WriteWholeFile(path, SaveRtf(page)));
         if (error.isEmpty()) {
             RememberPersonalFile();
             SetHint(QStringLiteral("Saved as ") + QDir::toNativeSeparators(path));
@@ -184,12 +181,18 @@ bool TSelvarionMainForm::MSaveAsClick()
     const QFileInfo file(fileName);
     FSaveDialogDirectory = file.absolutePath();
     const QTextDocument& page = *MainRichEdit->document();
-    const bool richText = file.suffix().toUpper() == QLatin1String("RTF");
-    const QString error = WriteFileSayingWhy(fileName, richText ? SaveRtf(page) : page.toPlainText().toUtf8());
+    // A file the program reads as a day's page is rich text, whatever its extension.
+    const bool richText = file.suffix().toUpper() == QLatin1String("RTF") ||
+                          HasPersonalExtension(QFile::encodeName(file.fileName()).toStdString());
+    const QString error =
+        CannotWrite(fileName, WriteWholeFile(fileName, richText ? SaveRtf(page) : page.toPlainText().toUtf8()));
     if (!error.isEmpty()) {
         ShowMessageCentered(error, QMessageBox::Critical, QMessageBox::Ok);
         return false;
     }
+    // Written over the day's own file: that is no change by another program.
+    if (QFileInfo(fileName).canonicalFilePath() == QFileInfo(FPersonalFileName).canonicalFilePath())
+        RememberPersonalFile();
     SetHint(QStringLiteral("Saved as ") + QDir::toNativeSeparators(fileName));
     MainRichEdit->document()->setModified(false);
     ShowHintInStatusBar();

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 #include <memory>
 
@@ -213,6 +214,9 @@ public:
     // The shown day as "January 7", or in old-calendar mode "January 1/14" (old/civil day).
     QString GetShortDateTitle() const;
 
+    // The message that `path` could not be written, for the system's reason `why`; empty when
+    // there is no reason (the file was written).
+    static QString CannotWrite(const QString& path, const QString& why);
     // Takes the stamp of FPersonalFileName as the page on screen knows the file.
     void RememberPersonalFile();
     // The file differs from what the page on screen knows: another program saved it since.
@@ -295,6 +299,8 @@ public:
     // The title line printed above the page: the day's short date title in capitals.
     TPrintHeading PrintHeading() const;
     void PrintSelection();
+    // Prints with `print` on the printer, as set up for the page, and tells a failure.
+    void PrintWith(const std::function<bool(QPrinter&)>& print);
     // The printer that printing uses (created on first use).
     QPrinter& Printer();
 

@@ -20,8 +20,8 @@ QStringList RecordSections(const TRegIniFile& records)
 }
 
 // The records in the order of `listed` where it names them, then in the store's order; at
-// most MaxInstalledVersions.
-QStringList InListOrder(const QStringList& listed, const TRegIniFile& records)
+// most MaxInstalledVersions, those beyond them in `leftOut` when given.
+QStringList InListOrder(const QStringList& listed, const TRegIniFile& records, QStringList* leftOut = nullptr)
 {
     const QStringList sections = RecordSections(records);
     QStringList versions;
@@ -32,6 +32,8 @@ QStringList InListOrder(const QStringList& listed, const TRegIniFile& records)
     for (const QString& section : std::as_const(sections))
         if (!versions.contains(section))
             versions << section;
+    if (leftOut)
+        *leftOut = versions.mid(MaxInstalledVersions);
     return versions.mid(0, MaxInstalledVersions);
 }
 
@@ -47,10 +49,10 @@ QStringList ListedNames(const TRegIniFile& records, const QString& section)
 
 } // namespace
 
-QStringList LoadInstalledFileList(const QString& section, const QString& key)
+QStringList LoadInstalledFileList(const QString& section, const QString& key, QStringList* leftOut)
 {
     const TRegIniFile records(key);
-    return InListOrder(ListedNames(records, section), records);
+    return InListOrder(ListedNames(records, section), records, leftOut);
 }
 
 QStringList RewriteInstalledFileList(const QString& oldName, const QString& newName)
@@ -78,8 +80,8 @@ void SaveInstalledFileList(const QStringList& versions, const QString& section, 
         registry.WriteString(section, QStringLiteral("File%1").arg(n), versions[n - 1]);
 }
 
-void SaveInstalledFileInfo(const QString& version, const QString& fileName, const TScanResult& scan,
-                           const QString& key)
+QString SaveInstalledFileInfo(const QString& version, const QString& fileName, const TScanResult& scan,
+                              const QString& key)
 {
     TRegIniFile registry(key);
     registry.WriteString(version, QStringLiteral("Name"), version);
@@ -95,6 +97,7 @@ void SaveInstalledFileInfo(const QString& version, const QString& fileName, cons
             registry.WriteBool(version, prefix + QStringLiteral("Complete"), scan.complete[size_t(part)]);
         registry.WriteString(version, prefix + QStringLiteral("Books"), ToCommaText(scan.foundBooks[size_t(part)]));
     }
+    return registry.UpdateFile();
 }
 
 void EraseInstalledFileInfo(const QString& version)

@@ -35,8 +35,9 @@ struct TScanResult {
 
 // The installed versions, at most MaxInstalledVersions of them: the records that the list
 // section names, in its order and spelt as the records are, then the records it does not name
-// (a damaged list, another program's install), in the store's order.
-QStringList LoadInstalledFileList(const QString& section, const QString& key);
+// (a damaged list, another program's install), in the store's order. The records beyond them
+// go to `leftOut` when given.
+QStringList LoadInstalledFileList(const QString& section, const QString& key, QStringList* leftOut = nullptr);
 // Rewrites the list section from `versions` (values beyond the new count vanish).
 void SaveInstalledFileList(const QStringList& versions, const QString& section, const QString& key);
 // Rewrites the list section after this program changed the records, as the store now holds
@@ -44,8 +45,9 @@ void SaveInstalledFileList(const QStringList& versions, const QString& section, 
 // takes the place of `oldName`. Returns the list.
 QStringList RewriteInstalledFileList(const QString& oldName = {}, const QString& newName = {});
 // Writes the record of `version`: its file (name only) and what the scan found; values of
-// a part the file does not hold are not written.
-void SaveInstalledFileInfo(const QString& version, const QString& fileName, const TScanResult& scan,
+// a part the file does not hold are not written. Returns why the store could not keep it,
+// empty when it did.
+QString SaveInstalledFileInfo(const QString& version, const QString& fileName, const TScanResult& scan,
                            const QString& key);
 // Deletes the record of `version`.
 void EraseInstalledFileInfo(const QString& version);

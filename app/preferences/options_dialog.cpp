@@ -352,8 +352,20 @@ void TOptionsDialog::showEvent(QShowEvent* e)
     // installed or removed versions meanwhile.
     if (!e->spontaneous()) {
         FPageBeforeChoice.reset();
-        FInstalledVersions = LoadInstalledFileList(InstalledFileListSection, InstalledFilesKey);
+        QStringList leftOut;
+        FInstalledVersions = LoadInstalledFileList(InstalledFileListSection, InstalledFilesKey, &leftOut);
         ShowInstalledVersions();
+        // A damaged store may hold more records than there are places for.
+        if (!leftOut.isEmpty()) {
+            const QString names = MessageQuote + leftOut.join(MessageQuote + QStringLiteral(", ") + MessageQuote) +
+                                  MessageQuote;
+            ShowDialogMessage(QStringLiteral("The settings hold more installed versions than the %1 that can be "
+                                             "installed. These are left out: %2.")
+                                      .arg(MaxInstalledVersions)
+                                      .arg(names) +
+                                  MessageLineBreak + QStringLiteral("Each version uninstalled makes room for one of them."),
+                              QMessageBox::Warning, QMessageBox::Ok);
+        }
     }
     FMainForm.FHelpKeyPressed = false;
     PageControl->setFocus();

@@ -3,6 +3,7 @@
 // installed version.
 #include "options_dialog.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -112,7 +113,8 @@ void TOptionsDialog::ScanButtonClick()
         control->setEnabled(false);
     TScanResult scan;
     TFileProgress progress(this, QStringLiteral("Scanning"), fileName);
-    const TScanFailure failure = ScanBibleFile(FInstallFileName, scan, std::ref(progress));
+    QString why;
+    const TScanFailure failure = ScanBibleFile(FInstallFileName, scan, std::ref(progress), &why);
     font.setBold(false);
     ScanFileLabel->setFont(font);
     ScanFileLabel->setText(idle);
@@ -128,7 +130,8 @@ void TOptionsDialog::ScanButtonClick()
         if (failure == TScanFailure::Cancelled)
             return;
         if (failure == TScanFailure::CannotOpen)
-            return refuse(QStringLiteral("Unable to open the selected file.") + MessageLineBreak +
+            return refuse(QStringLiteral("Unable to open the selected file.") + MessageLineBreak + why +
+                              QStringLiteral(".") + MessageLineBreak +
                               QStringLiteral("Select another file and try again."),
                           QMessageBox::Critical);
         if (failure == TScanFailure::Empty)
@@ -236,14 +239,17 @@ void TOptionsDialog::InstallChosenFile()
         return;
     const QFileInfo chosen(FInstallFileName);
     const QString fileName = chosen.fileName();
+    const QString target = FMainForm.FAppDataDir + fileName;
     // A file chosen inside the data folder itself is registered where it is.
-    if (QFileInfo(chosen.absolutePath()).canonicalFilePath() != QFileInfo(FMainForm.FAppDataDir).canonicalFilePath()) {
+    const bool copy =
+        QFileInfo(chosen.absolutePath()).canonicalFilePath() != QFileInfo(FMainForm.FAppDataDir).canonicalFilePath();
+    if (copy) {
         QString error;
         const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup |
                               QFileDevice::ReadOther;
         TFileProgress progress(this, QStringLiteral("Copying"), fileName);
         const TCopyResult copied =
-            CopyFileReplacing(FInstallFileName, FMainForm.FAppDataDir + fileName, readOnly, error, std::ref(progress));
+            CopyFileReplacing(FInstallFileName, target, readOnly, error, std::ref(progress));
         // Cancelled: the page stays as it was, for another try.
         if (copied == TCopyResult::Cancelled)
             return;
@@ -257,7 +263,18 @@ void TOptionsDialog::InstallChosenFile()
         }
     }
     FMainForm.BibleSearchDlg->ForgetFile(fileName.toStdString());
-    SaveInstalledFileInfo(TypedName(), fileName, *FScan, InstalledFilesKey);
+    // A version the store cannot keep would be forgotten at the next start, its copy left behind.
+    if (const QString why = SaveInstalledFileInfo(TypedName(), fileName, *FScan, InstalledFilesKey); !why.isEmpty()) {
+        if (copy)
+            QFile::remove(target);
+        ShowDialogMessage(QStringLiteral("Unable to record ") + MessageQuote + TypedName() + MessageQuote +
+                              QStringLiteral(" in the settings.") + MessageLineBreak +
+                              QStringLiteral("The settings file could not be written: ") + why + QStringLiteral(".") +
+                              MessageLineBreak + MessageQuote + fileName + MessageQuote +
+                              QStringLiteral(" will not be installed."),
+                          QMessageBox::Critical, QMessageBox::Ok);
+        return InstallCancelButtonClick();
+    }
     FInstalledVersions = RewriteInstalledFileList();
     ShowInstalledVersions();
     LeaveInstallPage();

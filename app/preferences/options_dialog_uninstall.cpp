@@ -12,13 +12,17 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "bible_search_dlg.h"
 #include "bible_text.h"
 #include "file_copy.h"
+#include "file_mapping.h"
 #include "file_progress.h"
 #include "selvarion_main_form.h"
 #include "settings_store.h"
@@ -127,9 +131,17 @@ void TOptionsDialog::UninstallSelectedVersion()
     const int index = SelectedSlot() - 1;
     const QString version = FInstalledVersions[index];
     const QString fileName = ReadInstalledFileName(version);
-    // A record whose file name leads out of the data folder is damaged: no file is touched for it.
-    const bool hasFile = bibletext::IsPlainFileName(QFile::encodeName(fileName).toStdString());
-    const bool damaged = !fileName.isEmpty() && !hasFile;
+    const QString path = FMainForm.FAppDataDir + fileName;
+    // The record's file is a regular file of the data folder, or gone. A name that leads out of
+    // the folder, or anything else under that name (a link, which would lead out of it too, a
+    // folder), makes the record damaged: no file is touched for it.
+    const bool plain = bibletext::IsPlainFileName(QFile::encodeName(fileName).toStdString());
+    const QFileInfo entry(path);
+    selvmap::FileStamp stamp;
+    const bool damaged = !fileName.isEmpty() &&
+                         (!plain || ((entry.exists() || entry.isSymLink()) &&
+                                     !selvmap::RegularFileStamp(QFile::encodeName(path).toStdString(), stamp)));
+    const bool hasFile = plain && !damaged;
 
     // The readings page is built again from the built-in files: its edits are asked about first.
     bool readingsInForce = false;
@@ -161,6 +173,17 @@ void TOptionsDialog::UninstallSelectedVersion()
             return UninstallEditCancelButtonClick();
         ShowDialogMessage(message, QMessageBox::Information, QMessageBox::Ok);
     }
+    // A file that stays (a data folder we may not write) keeps its version installed. A mode
+    // without write permission does not keep a file from being removed here.
+    if (hasFile && ::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
+        const QString why = qt_error_string(errno);
+        ShowDialogMessage(QStringLiteral("Unable to remove ") + MessageQuote + fileName + MessageQuote +
+                              QStringLiteral(" from the program directory.") + MessageLineBreak + why +
+                              QStringLiteral(".") + MessageLineBreak + MessageQuote + version + MessageQuote +
+                              QStringLiteral(" stays installed."),
+                          QMessageBox::Critical, QMessageBox::Ok);
+        return UninstallEditCancelButtonClick();
+    }
 
     // The roles that read the version go back to the built-in version, in force and pending.
     const auto labels = VersionLabels();
@@ -180,12 +203,8 @@ void TOptionsDialog::UninstallSelectedVersion()
     }
     EraseInstalledFileInfo(version);
     FInstalledVersions = RewriteInstalledFileList();
-    if (hasFile) {
-        const QString path = FMainForm.FAppDataDir + fileName;
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-        QFile::remove(path);
+    if (hasFile)
         FMainForm.BibleSearchDlg->ForgetFile(fileName.toStdString());
-    }
     if (damaged)
         ShowDialogMessage(QStringLiteral("The record of ") + MessageQuote + version + MessageQuote +
                               QStringLiteral(" was damaged: its file name ") + MessageQuote + fileName +

@@ -154,12 +154,15 @@ TScanResult ScanBibleText(const char* base, uint32_t size)
 }
 
 TScanFailure ScanBibleFile(const QString& path, TScanResult& result,
-                           const std::function<bool(qint64 done, qint64 total)>& progress)
+                           const std::function<bool(qint64 done, qint64 total)>& progress, QString* why)
 {
     QFile file(path);
     QString error;
-    if (!selvmap::OpenRegularFile(file, error))
+    if (!selvmap::OpenRegularFile(file, error)) {
+        if (why)
+            *why = error;
         return TScanFailure::CannotOpen;
+    }
     const qint64 size = file.size();
     if (size == 0)
         return TScanFailure::Empty;
@@ -167,8 +170,11 @@ TScanFailure ScanBibleFile(const QString& path, TScanResult& result,
     QByteArray chunk(1 << 20, Qt::Uninitialized);
     for (qint64 done = 0;;) {
         const qint64 got = file.read(chunk.data(), chunk.size());
-        if (got < 0)
+        if (got < 0) {
+            if (why)
+                *why = file.errorString();
             return TScanFailure::CannotOpen;
+        }
         if (got == 0)
             break;
         scan.Add(chunk.constData(), size_t(got));

@@ -15,8 +15,10 @@ enum class TScanFailure { None, CannotOpen, Empty, Cancelled };
 // book the readings need, and complete when it holds all of its books.
 TScanResult ScanBibleText(const char* base, uint32_t size);
 // Reads the regular file at `path` and scans it. `progress` is told the bytes read so far of
-// all; false cancels the scan.
+// all; false cancels the scan. `why`, when given, receives the system's reason a file could not
+// be opened or read.
 TScanFailure ScanBibleFile(const QString& path, TScanResult& result,
-                           const std::function<bool(qint64 done, qint64 total)>& progress = {});
+                           const std::function<bool(qint64 done, qint64 total)>& progress = {},
+                           QString* why = nullptr);
 // The version name suggested for a file of this name (no folder), or empty.
 QString SuggestedVersionName(const QString& fileName);

@@ -2,14 +2,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "file_mapping.h"
@@ -18,6 +21,9 @@
 namespace {
 
 constexpr size_t ChunkBytes = 1 << 20;
+// A passing name is a few bytes long whatever the target's name, so that it always fits.
+constexpr char PassingPrefix[] = "/.selv-";
+constexpr int PassingNameTries = 100;
 
 // A file descriptor, closed with its holder.
 class TDescriptor {
@@ -31,32 +37,85 @@ public:
     TDescriptor(const TDescriptor&) = delete;
     TDescriptor& operator=(const TDescriptor&) = delete;
     int Fd() const { return FFd; }
-    // Closes it now; false with errno set.
-    bool Close() { return ::close(std::exchange(FFd, -1)) == 0; }
+
+protected:
+    void Reset(int fd) { FFd = fd; }
 
 private:
     int FFd;
 };
 
-// The copy under its passing name beside the target, removed unless it got the target's name.
-class TPassingFile : public TDescriptor {
+// A passing name in `folder`, of six random letters and digits.
+std::string PassingName(const std::string& folder)
+{
+    static const char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = folder + PassingPrefix;
+    for (int i = 0; i < 6; ++i)
+        name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
+    return name;
+}
+
+// The copy being made in the target's folder. Where the file system allows it, the copy has no
+// name until it is whole, so that it vanishes with the process however that ends; elsewhere it
+// has a passing name and is removed unless it got the target's name.
+class TCopyFile : public TDescriptor {
 public:
-    explicit TPassingFile(std::string name) : TDescriptor(::mkostemp(name.data(), O_CLOEXEC)), FName(std::move(name))
+    explicit TCopyFile(const std::string& folder)
+        : TDescriptor(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)), FFolder(folder)
     {
-        FKept = Fd() < 0;   // nothing was made
+        // EISDIR and EINVAL: a system that makes no unnamed files at all.
+        if (Fd() >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+            return;
+        std::string name = folder + PassingPrefix + "XXXXXX";
+        Reset(::mkostemp(name.data(), O_CLOEXEC));
+        if (Fd() >= 0)
+            FName = name;
     }
-    ~TPassingFile()
+    ~TCopyFile()
     {
-        if (!FKept)
+        if (!FName.empty())
             ::unlink(FName.c_str());
     }
-    const std::string& Name() const { return FName; }
-    void Keep() { FKept = true; }
+    // Gives the whole copy the name `target`, in place of the file that may have it; false with
+    // errno set. An unnamed copy is linked in under a passing name first, since a link cannot
+    // take the place of a file.
+    bool Place(const std::string& target)
+    {
+        const std::string self = "/proc/self/fd/" + std::to_string(Fd());
+        for (int attempt = 1; FName.empty(); ++attempt) {
+            std::string name = PassingName(FFolder);
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                FName = std::move(name);
+            else if (errno != EEXIST || attempt == PassingNameTries)
+                return false;
+        }
+        if (std::rename(FName.c_str(), target.c_str()) != 0)
+            return false;
+        FName.clear();
+        return true;
+    }
 
 private:
-    std::string FName;
-    bool FKept;
+    std::string FFolder;
+    std::string FName;   // the copy's passing name, while it has one
 };
+
+// The mode bits of `permissions`; the owner's and the user's permissions are one on this system.
+mode_t ModeOf(QFileDevice::Permissions permissions)
+{
+    const std::pair<QFileDevice::Permissions, mode_t> bits[] = {
+        {QFileDevice::ReadOwner | QFileDevice::ReadUser, S_IRUSR},
+        {QFileDevice::WriteOwner | QFileDevice::WriteUser, S_IWUSR},
+        {QFileDevice::ExeOwner | QFileDevice::ExeUser, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH},
+    };
+    mode_t mode = 0;
+    for (const auto& [flags, bit] : bits)
+        if (permissions & flags)
+            mode |= bit;
+    return mode;
+}
 
 } // namespace
 
@@ -71,9 +130,7 @@ TCopyResult CopyFileReplacing(const QString& source, const QString& target, QFil
         return TCopyResult::Failed;
     }
     const TDescriptor input(in);
-    const QFileInfo place(target);
-    TPassingFile out(QFile::encodeName(place.absolutePath() + QStringLiteral("/.") + place.fileName() +
-                                       QStringLiteral(".XXXXXX")).toStdString());
+    TCopyFile out(QFile::encodeName(QFileInfo(target).absolutePath()).toStdString());
     if (out.Fd() < 0) {
         error = qt_error_string(errno);
         return TCopyResult::Failed;
@@ -94,19 +151,10 @@ TCopyResult CopyFileReplacing(const QString& source, const QString& target, QFil
             return TCopyResult::Cancelled;
     }
     // The copy has reached the disk before it takes the target's name.
-    if (::fsync(out.Fd()) != 0 || !out.Close()) {
+    if (::fchmod(out.Fd(), ModeOf(permissions)) != 0 || ::fsync(out.Fd()) != 0 ||
+        !out.Place(QFile::encodeName(target).toStdString())) {
         error = qt_error_string(errno);
         return TCopyResult::Failed;
     }
-    QFile copy(QFile::decodeName(out.Name().c_str()));
-    if (!copy.setPermissions(permissions)) {
-        error = copy.errorString();
-        return TCopyResult::Failed;
-    }
-    if (std::rename(out.Name().c_str(), QFile::encodeName(target).constData()) != 0) {
-        error = qt_error_string(errno);
-        return TCopyResult::Failed;
-    }
-    out.Keep();
     return TCopyResult::Copied;
 }

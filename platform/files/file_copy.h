@@ -1,7 +1,9 @@
 #pragma once
 // Copying a file into place without ever writing to the file that may already stand there
-// (and may be read by another program meanwhile): the copy is written under a passing name in
-// the target's folder, reaches the disk, and is then renamed over the target.
+// (and may be read by another program meanwhile): the copy is written in the target's folder,
+// without a name where the file system allows it (so that a copy cut short by the end of the
+// process leaves nothing), else under a short passing name; it reaches the disk and then takes
+// the target's place under its name.
 #include <QFileDevice>
 #include <QString>
 

@@ -1,11 +1,12 @@
 #include "whole_file_write.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -37,9 +38,10 @@ bool WriteFully(int fd, const char* data, size_t size)
 
 QString WriteWholeFile(const QString& path, const QByteArray& data)
 {
-    const QFileInfo old(path);
-    if (old.exists() && !old.isWritable())
-        return qt_error_string(EACCES);
+    // A file we may not write stays as it is, though a new file could take its place; the
+    // system says why (a read-only file, a read-only file system).
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        return qt_error_string(errno);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Reason(file);

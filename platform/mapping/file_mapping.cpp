@@ -32,11 +32,10 @@ bool ReadFully(int fd, char* into, uint64_t size) {
     return true;
 }
 
-}  // namespace
-
-int OpenRegularFile(const std::string& path, std::string& error, FileStamp* stamp) {
+// OpenRegularFile, with `flags` added to the open's own.
+int OpenRegular(const std::string& path, std::string& error, FileStamp* stamp, int flags) {
     // Not blocking: opening a FIFO for reading would wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | flags);
     if (fd < 0) {
         error = std::strerror(errno);
         return -1;
@@ -44,13 +43,19 @@ int OpenRegularFile(const std::string& path, std::string& error, FileStamp* stam
     struct stat st {};
     const bool known = ::fstat(fd, &st) == 0;
     if (!known || !S_ISREG(st.st_mode)) {
-        error = known ? std::string("Not a regular file") : std::strerror(errno);
+        error = !known ? std::strerror(errno) : S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
         ::close(fd);
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (stamp) *stamp = StampOf(st);
     return fd;
+}
+
+}  // namespace
+
+int OpenRegularFile(const std::string& path, std::string& error, FileStamp* stamp) {
+    return OpenRegular(path, error, stamp, 0);
 }
 
 bool OpenRegularFile(QFile& file, QString& error) {
@@ -79,7 +84,7 @@ bool ReadRegularFile(const QString& path, QByteArray& bytes, QString& error) {
 
 bool RegularFileStamp(const std::string& path, FileStamp& stamp) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     stamp = StampOf(st);
     return true;
 }
@@ -88,7 +93,7 @@ std::shared_ptr<const FileCopy> ReadFileCopy(const std::string& path) {
     std::string error;
     for (int attempt = 0; attempt < 3; ++attempt) {
         FileStamp before;
-        const int fd = OpenRegularFile(path, error, &before);
+        const int fd = OpenRegular(path, error, &before, O_NOFOLLOW);
         if (fd < 0) return nullptr;
         if (before.size <= 0 || uint64_t(before.size) > UINT32_MAX) {
             ::close(fd);

@@ -23,14 +23,17 @@ struct FileStamp {
 };
 
 // Opens `path` read-only when it is a regular file, without waiting on anything else. Returns
-// the descriptor, or -1 with `error` set to the system's reason ("Not a regular file" for
-// a FIFO, a device, a folder). `stamp`, when given, receives the file's stamp.
+// the descriptor, or -1 with `error` set to the system's reason ("Is a directory" for a folder,
+// "Not a regular file" for a FIFO or a device). `stamp`, when given, receives the file's stamp.
 int OpenRegularFile(const std::string& path, std::string& error, FileStamp* stamp = nullptr);
 // Opens `file` (by its name) for reading as OpenRegularFile does; false with the reason in `error`.
 // The open file no longer knows its name.
 bool OpenRegularFile(QFile& file, QString& error);
 // Reads the regular file at `path` whole into `bytes`; false with the reason in `error`.
 bool ReadRegularFile(const QString& path, QByteArray& bytes, QString& error);
+// The files of the program's own folders are stamped and read whole by the two calls below as
+// the files they are: a symbolic link there is no regular file to them, never followed out of
+// the folder.
 // The stamp of the regular file at `path`, without opening it; false when there is none.
 bool RegularFileStamp(const std::string& path, FileStamp& stamp);
 

@@ -412,7 +412,7 @@ void ReportUnwritable(const QString& fileName, const QString& why) {
 
 struct LoadedStore {
     Key root;
-    bool readable = true;   // false: the file is there but could not be read
+    QString unreadable;     // why the file that is there could not be read, empty when read
     QString damage;         // what did not parse, empty when clean
     QByteArray bytes;       // the file as read, kept only when damaged
 };
@@ -425,7 +425,7 @@ LoadedStore LoadStore() {
     // Only a regular file: a FIFO would keep the program waiting.
     QString error;
     if (!selvmap::ReadRegularFile(fileName, bytes, error)) {
-        store.readable = false;
+        store.unreadable = error.isEmpty() ? QStringLiteral("it cannot be read") : error;
         Report(Trouble::Unreadable,
                QStringLiteral("The settings could not be read from %1: %2. The file is left as it is, and "
                               "the settings of this session will not be saved.")
@@ -439,8 +439,8 @@ LoadedStore LoadStore() {
 
 // Keeps a copy of a damaged store before it is first rewritten, unless the same copy is
 // there already. At most DamagedCopies copies are kept: beyond them the oldest gives way.
-// False when no copy could be made: the store must then stay as it is.
-bool KeepDamagedCopy(const QString& fileName, const LoadedStore& store) {
+// Returns why no copy could be made, empty when there is one: the store must otherwise stay as it is.
+QString KeepDamagedCopy(const QString& fileName, const LoadedStore& store) {
     QString copyName;
     QDateTime oldest;
     for (int n = 1; n <= DamagedCopies; ++n) {
@@ -452,7 +452,7 @@ bool KeepDamagedCopy(const QString& fileName, const LoadedStore& store) {
         }
         QByteArray existing;
         QString unreadable;
-        if (selvmap::ReadRegularFile(name, existing, unreadable) && existing == store.bytes) return true;
+        if (selvmap::ReadRegularFile(name, existing, unreadable) && existing == store.bytes) return {};
         if (oldest.isNull() || info.lastModified() < oldest) {
             oldest = info.lastModified();
             copyName = name;
@@ -463,29 +463,22 @@ bool KeepDamagedCopy(const QString& fileName, const LoadedStore& store) {
                QStringLiteral("The settings file %1 is damaged (%2), and no copy of it could be saved as %3: %4. "
                               "The file is left as it is, and the settings of this session will not be saved.")
                    .arg(Native(fileName), store.damage, Native(copyName), why));
-        return false;
+        return why;
     }
     Report(Trouble::Damaged,
            QStringLiteral("The settings file %1 was damaged (%2). What could be read is kept, and the damaged "
                           "file was copied to %3.")
                .arg(Native(fileName), store.damage, Native(copyName)));
-    return true;
-}
-
-bool SaveStore(const QString& fileName, const Key& root) {
-    QByteArray out = "# Selvarion settings\n";
-    Serialize(root, out);
-    const QString why = WriteWholeFile(fileName, out);
-    if (!why.isEmpty()) ReportUnwritable(fileName, why);
-    return why.isEmpty();
+    return {};
 }
 
 // Merges `changes` into the file's latest contents and replaces it, holding the lock file.
-// Returns the tree written, or nothing when the file was left as it is.
-std::optional<Key> MergeIntoStore(const std::vector<Change>& changes) {
+// Returns the tree written, or nothing, with the reason in `why`, when the file was left as it is.
+std::optional<Key> MergeIntoStore(const std::vector<Change>& changes, QString& why) {
     const QString fileName = TRegIniFile::StoreFileName();
-    auto unwritable = [&](const QString& why) {
-        ReportUnwritable(fileName, why);
+    auto unwritable = [&](const QString& reason) {
+        ReportUnwritable(fileName, reason);
+        why = reason;
         return std::nullopt;
     };
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath())) return unwritable(QStringLiteral("its folder cannot be made"));
@@ -494,17 +487,20 @@ std::optional<Key> MergeIntoStore(const std::vector<Change>& changes) {
     const QDeadlineTimer deadline(LockWaitMs);
     while (!lock.tryLock(0)) {
         if (lock.error() != QLockFile::LockFailedError) {
-            const QString why = WhyFileCannotBeMade(lock.fileName());
-            return unwritable(QStringLiteral("its lock file cannot be made") + (why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)));
+            const QString reason = WhyFileCannotBeMade(lock.fileName());
+            return unwritable(QStringLiteral("its lock file cannot be made") + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
         }
         if (deadline.hasExpired()) return unwritable(QStringLiteral("another program keeps it locked"));
         QThread::msleep(LockRetryMs);
     }
     LoadedStore latest = LoadStore();
-    if (!latest.readable) return std::nullopt;
-    if (!latest.damage.isEmpty() && !KeepDamagedCopy(fileName, latest)) return std::nullopt;
+    why = latest.unreadable;
+    if (why.isEmpty() && !latest.damage.isEmpty()) why = KeepDamagedCopy(fileName, latest);
+    if (!why.isEmpty()) return std::nullopt;
     for (const Change& c : changes) Apply(latest.root, c);
-    if (!SaveStore(fileName, latest.root)) return std::nullopt;
+    QByteArray out = "# Selvarion settings\n";
+    Serialize(latest.root, out);
+    if (const QString reason = WriteWholeFile(fileName, out); !reason.isEmpty()) return unwritable(reason);
     return std::move(latest.root);
 }
 
@@ -532,11 +528,13 @@ struct TRegIniFile::Impl {
         if (!lazy) Flush();
         return true;
     }
-    void Flush() {
-        if (pending.empty()) return;
-        std::optional<Key> written = MergeIntoStore(pending);
+    QString Flush() {
+        if (pending.empty()) return {};
+        QString why;
+        std::optional<Key> written = MergeIntoStore(pending, why);
         pending.clear();
         if (written) root = std::move(*written);
+        return why;
     }
     // A section is the subkey of that name; failing that, a name with "\" may lead through
     // existing subkeys ("InstalledFiles\<version>"). A new section is made with the name as given.
@@ -652,7 +650,7 @@ void TRegIniFile::SetLazyWrite(bool lazy) {
     if (!lazy) d->Flush();
 }
 
-void TRegIniFile::UpdateFile() { d->Flush(); }
+QString TRegIniFile::UpdateFile() { return d->Flush(); }
 
 QString TRegIniFile::StoreFileName() {
     const QString overridden = qEnvironmentVariable("SELVARION_CONFIG_DIR");

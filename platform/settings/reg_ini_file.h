@@ -81,7 +81,9 @@ public:
 
     bool LazyWrite() const;
     void SetLazyWrite(bool lazy);   // switching it off writes what is pending
-    void UpdateFile();              // writes pending changes now
+    // Writes pending changes now; returns why they could not be written, empty when they were
+    // (or none were pending).
+    QString UpdateFile();
 
     // Where the store lives (see above).
     static QString StoreFileName();

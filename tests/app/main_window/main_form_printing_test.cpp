@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "app_windows.h"
+#include "full_disk.h"
 #include "message_box.h"
 #include "print_dialog.h"
 #include "rich_edit_printing.h"
@@ -168,9 +169,22 @@ TEST_F(PrintingTest, NothingToPrintIsReported)
 TEST_F(PrintingTest, APrinterThatCannotOpenIsReported)
 {
     SetLines(3);
-    env.main->Printer().setOutputFileName(env.data.filePath(QStringLiteral("missing/dir/out.pdf")));
+    const QString missing = env.data.filePath(QStringLiteral("missing/dir/out.pdf"));
+    env.main->Printer().setOutputFileName(missing);
     env.main->PrintPages(1, INT_MAX);
-    EXPECT_EQ(env.messages, QStringList{"The printer could not be opened."});
+    EXPECT_EQ(env.messages, QStringList{"Cannot write file \"" + missing + "\". No such file or directory"});
+
+    // A full disk keeps the earlier file of that name.
+    SELV_FULL_DISK_OR_SKIP(disk);
+    pdf = disk.dir.filePath(QStringLiteral("out.pdf"));
+    env.main->Printer().setOutputFileName(pdf);
+    env.main->PrintPages(1, INT_MAX);
+    ASSERT_EQ(PdfPages(), 1);
+    disk.Fill();
+    SetLines(200);
+    env.main->PrintPages(1, INT_MAX);
+    EXPECT_EQ(env.messages.last(), "Cannot write file \"" + pdf + "\". No space left on device");
+    EXPECT_EQ(PdfPages(), 1);
 }
 
 TEST_F(PrintingTest, PrintCommandFollowsTheDialogsChoice)

@@ -282,6 +282,13 @@ TEST_F(SavingTest, SaveOnAFullDiskKeepsTheOldFileAndSaysWhy)
     EXPECT_EQ(env.messages.value(1), "Cannot write file \"" + Native(File()) + "\". No space left on device");
     EXPECT_EQ(ReadFile(File()), kept);
     EXPECT_TRUE(Page().isModified() && PersonalShown());
+    // A read-only file system is told as such.
+    SELV_READ_ONLY_OR_SKIP(readOnly, disk.dir.path());
+    env.main->MSave->trigger();
+    EXPECT_EQ(env.messages.last(), "Cannot write file \"" + Native(File()) + "\". Read-only file system");
+    SetSaveDialogHook([&](QFileDialog&) { return disk.dir.filePath(QStringLiteral("new.rtf")); });
+    env.main->MSaveAsClick();
+    EXPECT_EQ(env.messages.last(), "Cannot write file \"" + disk.dir.filePath("new.rtf") + "\". Read-only file system");
 }
 
 TEST_F(SavingTest, SaveAsWritesRichOrPlainTextByTheExtension)
@@ -321,6 +328,21 @@ TEST_F(SavingTest, SaveAsWritesRichOrPlainTextByTheExtension)
         EXPECT_TRUE(LoadRtf(saved, ReadFile(chosen))) << name;
         EXPECT_EQ(saved.toPlainText(), Page().toPlainText());
     }
+
+    // Onto the day's own file it writes the rich page the day reads, and a Save after it takes
+    // that write for its own.
+    answers = {QMessageBox::Ok};
+    env.main->MSave->trigger();
+    Type(QStringLiteral("Again. "));
+    chosen = File();
+    env.main->MSaveAsClick();
+    QTextDocument saved;
+    EXPECT_TRUE(LoadRtf(saved, ReadFile(File())));
+    EXPECT_EQ(saved.toPlainText(), Page().toPlainText());
+    Type(QStringLiteral("More. "));
+    const qsizetype asked = env.messages.size();
+    env.main->MSave->trigger();
+    EXPECT_EQ(env.messages.mid(asked), QStringList{"Save changes/additions to personalized file?"});
 }
 
 TEST_F(SavingTest, DeleteFileRemovesTheCopyAndShowsTheLibraryPage)

@@ -51,6 +51,10 @@ TEST(InstalledVersionRecords, DamagedListIsRebuiltFromTheRecordsAndNotWrittenAtE
     // The windows neither hide those versions nor write the list they did not change.
     env.Create();
     EXPECT_EQ(env.options->FileLabels[1]->text(), "C");
+    // Records beyond the places for them are named when the dialog opens.
+    env.options->show();
+    EXPECT_EQ(env.messages, QStringList({"The settings hold more installed versions than the 11 that can be installed. "
+                                         "These are left out: \"V12\".\nEach version uninstalled makes room for one of them."}));
     env.Destroy();
     EXPECT_EQ(TRegIniFile(InstalledFilesKey).ReadString(InstalledFileListSection, "FileCount", ""), "-5");
 

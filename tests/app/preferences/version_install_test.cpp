@@ -12,6 +12,7 @@
 #include "fifo_watch.h"
 #include "file_copy.h"
 #include "file_progress.h"
+#include "full_disk.h"
 
 namespace {
 
@@ -169,7 +170,8 @@ TEST_F(VersionsTest, RefusedFilesAreReportedAndNothingIsRegistered)
     Options().FileBrowseButtonClick();
     QFile::remove(vanished);
     Options().ScanButtonClick();
-    EXPECT_EQ(LastMessage(), "Unable to open the selected file." + LineBreak + "Select another file and try again.");
+    EXPECT_EQ(LastMessage(), "Unable to open the selected file." + LineBreak + "No such file or directory." + LineBreak +
+                                 "Select another file and try again.");
     Options().InstallCancelButton->click();
 
     ASSERT_TRUE(Install(SourceFile(QStringLiteral("kjv.txt"), "40N\t1\t1\tThe book\n"), QStringLiteral("Mine")));
@@ -225,6 +227,18 @@ TEST_F(VersionsTest, FailedCopyLeavesNothingBehind)
     EXPECT_TRUE(Options().FInstalledVersions.isEmpty());
     EXPECT_TRUE(Records().ReadSections().isEmpty());
     EXPECT_TRUE(QDir(dataDir).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // A record the settings cannot keep: the copy goes again, and the reason is told at once.
+    ChooseAndScan(SourceCopy("web_unbound.txt", QStringLiteral("web.txt")));
+    {
+        SELV_READ_ONLY_OR_SKIP(store, env.config.path());
+        Options().InstallOKButton->click();
+    }
+    EXPECT_EQ(LastMessage(), "Unable to record " + Q + "World English Bible" + Q + " in the settings." + LineBreak +
+                                 "The settings file could not be written: its lock file cannot be made (Read-only "
+                                 "file system)." + LineBreak + Q + "web.txt" + Q + " will not be installed.");
+    EXPECT_TRUE(Options().FInstalledVersions.isEmpty());
+    EXPECT_TRUE(QDir(dataDir).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(VersionsTest, BrowseStartsInTheNearestFolderThatExists)
@@ -248,7 +262,13 @@ TEST_F(VersionsTest, NothingButRegularFilesIsOpened)
     const QString chosen = source.path() + QStringLiteral("/x.txt");
     const TFifo fifo(chosen.toStdString());
     ChooseAndScan(chosen);
-    EXPECT_EQ(LastMessage(), "Unable to open the selected file." + LineBreak + "Select another file and try again.");
+    EXPECT_EQ(LastMessage(), "Unable to open the selected file." + LineBreak + "Not a regular file." + LineBreak +
+                                 "Select another file and try again.");
+    Options().InstallCancelButton->click();
+    QDir(source.path()).mkdir(QStringLiteral("folder.txt"));
+    ChooseAndScan(source.path() + QStringLiteral("/folder.txt"));
+    EXPECT_EQ(LastMessage(), "Unable to open the selected file." + LineBreak + "Is a directory." + LineBreak +
+                                 "Select another file and try again.");
     QString error;
     EXPECT_EQ(CopyFileReplacing(chosen, env.DataDir() + "x.txt", QFile::ReadOwner, error), TCopyResult::Failed);
     EXPECT_EQ(error, "Not a regular file");
@@ -303,4 +323,15 @@ TEST_F(VersionsTest, CopiesGiveTheSystemsReasonAndLargeFilesCanBeCancelled)
     EXPECT_TRUE(dataFolderFiles().isEmpty());
     Options().InstallOKButton->click();
     EXPECT_EQ(Options().FInstalledVersions, QStringList({"Large"}));
+
+    // The longest names fit, and a copy has no name in the folder before it is whole.
+    const QString longName = QString(246, QLatin1Char('w')) + QStringLiteral(".txt");
+    EXPECT_TRUE(Install(SourceCopy("web_unbound.txt", longName), QStringLiteral("Long")));
+    const QStringList before = dataFolderFiles();
+    QString error;
+    EXPECT_EQ(CopyFileReplacing(large, env.DataDir() + longName, QFile::ReadOwner, error, [&](qint64, qint64) {
+                  EXPECT_EQ(dataFolderFiles(), before);
+                  return true;
+              }),
+              TCopyResult::Copied) << error.toStdString();
 }

@@ -1,6 +1,8 @@
 // Uninstalling installed versions, with backups, and giving them new names.
 #include "versions_fixture.h"
 
+#include "full_disk.h"
+
 namespace {
 
 const QString WebName = QStringLiteral("World English Bible");
@@ -83,6 +85,18 @@ TEST_F(UninstallTest, FailedBackupKeepsTheVersionAndCancelsNothingElse)
     EXPECT_EQ(Options().ActiveNT1->text(), WebName);
     EXPECT_EQ(Reader().FNewTReadingsFile, "web.txt");
     EXPECT_TRUE(Pages().isTabVisible(0));
+
+    // So does a file that cannot be removed, without a backup.
+    Answer({QMessageBox::Yes, QMessageBox::No});
+    {
+        SELV_READ_ONLY_OR_SKIP(data, env.DataDir());
+        Uninstall(1);
+    }
+    EXPECT_EQ(LastMessage(), "Unable to remove \"web.txt\" from the program directory.\nRead-only file system.\n"
+                             "\"World English Bible\" stays installed.");
+    EXPECT_TRUE(QFileInfo::exists(env.DataDir() + "web.txt"));
+    EXPECT_EQ(RecordName(WebName), WebName);
+    EXPECT_EQ(Options().ActiveNT1->text(), WebName);
 }
 
 TEST_F(UninstallTest, DontAskAgainAndTheSaveQuestion)
@@ -206,6 +220,22 @@ TEST_F(UninstallTest, RecordsNamingFilesOutsideTheDataFolderTouchNoFile)
     QFile file(victim);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.readAll() == "Mine, not a Bible.");
     EXPECT_EQ(QFile::permissions(victim) & (QFile::ReadOwner | QFile::WriteOwner), QFile::ReadOwner);
+    EXPECT_FALSE(QFileInfo::exists(env.DataDir() + "Backup"));
+
+    // A link of the data folder to a Bible text elsewhere: the reader does not follow it, and
+    // uninstalling touches nothing it leads to.
+    const QString outside = SourceCopy("web_unbound.txt", QStringLiteral("outside.txt"));
+    QFile::setPermissions(outside, QFile::ReadOwner);
+    env.Destroy();
+    ASSERT_TRUE(QFile::link(outside, env.DataDir() + "linked.txt"));
+    TRegIniFile(InstalledFilesKey).WriteString("Linked", "Filename", "linked.txt");
+    TRegIniFile(SettingsKey).WriteString("Options", "NewTReadingsVersion", "Linked");
+    Create();
+    EXPECT_TRUE(LastMessage().startsWith("The file \"linked.txt\" is damaged or missing")) << LastMessage().toStdString();
+    Answer({QMessageBox::Yes, QMessageBox::Yes});
+    Uninstall(2);
+    EXPECT_TRUE(LastMessage().startsWith("The record of \"Linked\" was damaged")) << LastMessage().toStdString();
+    EXPECT_EQ(QFile::permissions(outside) & (QFile::ReadOwner | QFile::WriteOwner), QFile::ReadOwner);
     EXPECT_FALSE(QFileInfo::exists(env.DataDir() + "Backup"));
 }
 
