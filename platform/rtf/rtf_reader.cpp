@@ -1,6 +1,8 @@
 #include "rtf.h"
 
 #include "code_pages.h"
+#include "rtf_control_words.h"
+#include "rtf_tokenizer.h"
 
 #include <QColor>
 #include <QHash>
@@ -85,39 +87,7 @@ private:
         cursor_.beginEditBlock();
         doc_.clear();
         stack_.push_back(State{});
-        while (pos_ < data_.size()) {
-            const char c = data_[pos_];
-            if (c == '{') {
-                ++pos_;
-                unicodeSkip_ = 0;
-                FlushText();
-                if (stack_.size() >= kMaxGroupDepth) {
-                    ++excessDepth_;
-                    continue;
-                }
-                State inner = stack_.back();
-                inner.starred = false;
-                stack_.push_back(inner);
-            } else if (c == '}') {
-                ++pos_;
-                unicodeSkip_ = 0;
-                if (excessDepth_ > 0) {
-                    FlushText();
-                    --excessDepth_;
-                    continue;
-                }
-                PopGroup();
-                if (stack_.size() == 1 && sawRtfGroup_) break;   // end of the document's group
-            } else if (c == '\\') {
-                ++pos_;
-                ControlWord();
-            } else if (c == '\r' || c == '\n') {
-                ++pos_;
-            } else {
-                ++pos_;
-                Byte(static_cast<unsigned char>(c));
-            }
-        }
+        for (RtfTokenizer tokens(data_); Interpret(tokens.Next());) {}
         FlushText();
         // Text after the last paragraph mark makes the last paragraph; the mark itself
         // opens no empty one.
@@ -125,7 +95,47 @@ private:
         cursor_.endEditBlock();
     }
 
+    // False at the end of the data or of the document's group.
+    bool Interpret(const RtfToken& token) {
+        switch (token.kind) {
+        case RtfToken::Kind::End: return false;
+        case RtfToken::Kind::GroupStart: StartGroup(); return true;
+        case RtfToken::Kind::GroupEnd: return EndGroup();
+        case RtfToken::Kind::Word: Word(token); return true;
+        case RtfToken::Kind::Symbol: ControlSymbol(token.symbol); return true;
+        case RtfToken::Kind::Byte: Byte(token.byte); return true;
+        case RtfToken::Kind::Text:
+            for (char c : token.text) Byte(static_cast<unsigned char>(c));
+            return true;
+        }
+        return true;
+    }
+
     State& S() { return stack_.back(); }
+
+    void StartGroup() {
+        unicodeSkip_ = 0;
+        FlushText();
+        if (stack_.size() >= kMaxGroupDepth) {
+            ++excessDepth_;
+            return;
+        }
+        State inner = stack_.back();
+        inner.starred = false;
+        stack_.push_back(inner);
+    }
+
+    // False when the group that ended is the document's.
+    bool EndGroup() {
+        unicodeSkip_ = 0;
+        if (excessDepth_ > 0) {
+            FlushText();
+            --excessDepth_;
+            return true;
+        }
+        PopGroup();
+        return !(stack_.size() == 1 && sawRtfGroup_);
+    }
 
     void PopGroup() {
         FlushText();
@@ -142,40 +152,12 @@ private:
 
     // ---- control words ----
 
-    void ControlWord() {
-        if (pos_ >= data_.size()) return;
-        const char c = data_[pos_];
-        if (!isalpha(static_cast<unsigned char>(c))) {
-            ++pos_;
-            ControlSymbol(c);
-            return;
-        }
-        const qsizetype start = pos_;
-        while (pos_ < data_.size() && isalpha(static_cast<unsigned char>(data_[pos_])) && pos_ - start < 32) ++pos_;
-        const QByteArray word = data_.mid(start, pos_ - start);
-        bool hasParam = false;
-        long long param = 0;
-        bool negative = false;
-        if (pos_ < data_.size() && data_[pos_] == '-' && pos_ + 1 < data_.size() && isdigit(static_cast<unsigned char>(data_[pos_ + 1]))) {
-            negative = true;
-            ++pos_;
-        }
-        while (pos_ < data_.size() && isdigit(static_cast<unsigned char>(data_[pos_]))) {
-            hasParam = true;
-            if (param < 100000000) param = param * 10 + (data_[pos_] - '0');
-            ++pos_;
-        }
-        if (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
-        Word(word, hasParam, static_cast<int>(negative ? -param : param));
-    }
-
     void ControlSymbol(char c) {
         switch (c) {
         case '\\': case '{': case '}': Text(QChar::fromLatin1(c)); break;
         case '~': Text(QChar(0x00A0)); break;
         case '_': Text(QChar(0x2011)); break;
         case '-': Text(QChar(0x00AD)); break;
-        case '\'': Hex(); break;
         case '*': S().starred = true; break;
         case '\r': case '\n': Paragraph(false); break;
         case '\t': Text(QChar('\t')); break;
@@ -183,143 +165,115 @@ private:
         }
     }
 
-    void Hex() {
-        auto digit = [&](qsizetype i) { return i < data_.size() && isxdigit(static_cast<unsigned char>(data_[i])); };
-        if (!digit(pos_) || !digit(pos_ + 1)) {   // a cut-off escape is dropped
-            if (digit(pos_)) ++pos_;
-            return;
-        }
-        const int value = data_.mid(pos_, 2).toInt(nullptr, 16);
-        pos_ += 2;
-        Byte(static_cast<unsigned char>(value));
-    }
-
-    void Word(const QByteArray& w, bool hasParam, int p) {
+    void Word(const RtfToken& token) {
         State& s = S();
-        if (w == "bin") {   // binary data, also inside skipped groups
-            pos_ += qMax(0, p);
-            return;
-        }
         if (s.dest == Destination::Skip) return;
+        const RtfControlWord w = FindControlWord(token.text);
+        const int p = token.param;
         // A starred group whose first word is not one we read is dropped whole.
         if (s.starred) {
             s.starred = false;
-            if (w == "pn") {
-                s.dest = Destination::OldBullet;
-                return;
-            }
-            if (w == "listtable") { s.dest = Destination::ListTable; return; }
-            if (w == "listoverridetable") { s.dest = Destination::ListOverrideTable; return; }
-            s.dest = Destination::Skip;
+            s.dest = w.control == RtfControl::OldBullet           ? Destination::OldBullet
+                     : w.control == RtfControl::ListTable         ? Destination::ListTable
+                     : w.control == RtfControl::ListOverrideTable ? Destination::ListOverrideTable
+                                                                  : Destination::Skip;
             return;
         }
-        if (s.dest == Destination::FontTable) return FontTableWord(w, p);
-        if (s.dest == Destination::ColorTable) return ColorTableWord(w, p);
-        if (s.dest == Destination::ListTable || s.dest == Destination::ListOverrideTable) return ListTableWord(w, p);
-        if (s.dest == Destination::OldBullet) {
-            if (w == "pnlvlblt") s.para.list = ListKind::Bullet;
-            else if (w == "pnlvlbody" || w == "pnlvlcont") s.para.list = ListKind::Number;
-            else if (w == "pntxtb" || w == "pntxta") s.dest = Destination::Skip;
-            return;
+        switch (s.dest) {
+        case Destination::Text: return TextWord(w, token.hasParam, p);
+        case Destination::FontTable: return FontTableWord(w.control, p);
+        case Destination::ColorTable: return ColorTableWord(w.control, p);
+        case Destination::ListTable:
+        case Destination::ListOverrideTable: return ListTableWord(w.control, p);
+        case Destination::OldBullet: return OldBulletWord(w.control);
+        case Destination::Skip: return;
         }
+    }
+
+    void TextWord(RtfControlWord w, bool hasParam, int p) {
+        State& s = S();
+        CharProps& c = s.chars;
+        ParaProps& para = s.para;
         const int v = hasParam ? p : 1;
-        if (w == "rtf") { sawRtfGroup_ = true; return; }
-        if (w == "ansicpg") { ansiCodePage_ = p; return; }
-        if (w == "deff") { defaultFont_ = p; return; }
-        if (w == "fonttbl") { s.dest = Destination::FontTable; font_ = {}; fontNumber_ = -1; return; }
-        if (w == "colortbl") { s.dest = Destination::ColorTable; return; }
-        if (w == "listtable") { s.dest = Destination::ListTable; return; }
-        if (w == "listoverridetable") { s.dest = Destination::ListOverrideTable; return; }
-        if (w == "stylesheet" || w == "info" || w == "pict" || w == "object" || w == "header" ||
-            w == "headerl" || w == "headerr" || w == "headerf" || w == "footer" || w == "footerl" ||
-            w == "footerr" || w == "footerf" || w == "pntext" || w == "listtext" || w == "fldinst" ||
-            w == "footnote" || w == "xe" || w == "tc" || w == "nonshppict" || w == "themedata" ||
-            w == "colorschememapping" || w == "latentstyles" || w == "datastore" || w == "xmlnstbl") {
-            s.dest = Destination::Skip;
+        switch (w.control) {
+        case RtfControl::Rtf: sawRtfGroup_ = true; return;
+        case RtfControl::AnsiCodePage: ansiCodePage_ = p; return;
+        case RtfControl::DefaultFont: defaultFont_ = p; return;
+        case RtfControl::FontTable:
+            s.dest = Destination::FontTable;
+            font_ = {};
+            fontNumber_ = -1;
             return;
-        }
-        if (w == "pn") { s.dest = Destination::OldBullet; return; }
+        case RtfControl::ColorTable: s.dest = Destination::ColorTable; return;
+        case RtfControl::ListTable: s.dest = Destination::ListTable; return;
+        case RtfControl::ListOverrideTable: s.dest = Destination::ListOverrideTable; return;
+        case RtfControl::OldBullet: s.dest = Destination::OldBullet; return;
+        case RtfControl::SkippedGroup: s.dest = Destination::Skip; return;
         // characters
-        if (w == "par") return s.para.inTable ? Text(QChar(QChar::LineSeparator)) : Paragraph(false);
+        case RtfControl::Par: return para.inTable ? Text(QChar(QChar::LineSeparator)) : Paragraph(false);
         // A table's row becomes one paragraph, its cells separated by tabs.
-        if (w == "cell") return EndCell();
-        if (w == "row") return Paragraph(false);
-        if (w == "page") return Paragraph(true);
-        if (w == "line") return Text(QChar(QChar::LineSeparator));
-        if (w == "tab") return Text(QChar('\t'));
-        if (w == "emdash") return Text(QChar(0x2014));
-        if (w == "endash") return Text(QChar(0x2013));
-        if (w == "emspace") return Text(QChar(0x2003));
-        if (w == "enspace") return Text(QChar(0x2002));
-        if (w == "lquote") return Text(QChar(0x2018));
-        if (w == "rquote") return Text(QChar(0x2019));
-        if (w == "ldblquote") return Text(QChar(0x201C));
-        if (w == "rdblquote") return Text(QChar(0x201D));
-        if (w == "bullet") return Text(QChar(0x2022));
-        if (w == "u" && hasParam) {
+        case RtfControl::Cell: return EndCell();
+        case RtfControl::Row: return Paragraph(false);
+        case RtfControl::Page: return Paragraph(true);
+        case RtfControl::Character: return Text(QChar(static_cast<char16_t>(w.value)));
+        case RtfControl::Unicode:
+            if (!hasParam) return;
             Text(QChar(static_cast<char16_t>(p < 0 ? p + 65536 : p)));
             unicodeSkip_ = s.skipAfterUnicode;
             return;
-        }
-        if (w == "uc") { s.skipAfterUnicode = qMax(0, p); return; }
+        case RtfControl::UnicodeSkip: s.skipAfterUnicode = qMax(0, p); return;
         // character formats
-        CharProps& c = s.chars;
-        if (w == "plain") { c = CharProps{}; return; }
-        if (w == "b") {
+        case RtfControl::Plain: c = CharProps{}; return;
+        case RtfControl::Bold:
             c.bold = v != 0;
             c.weight = 0;
             return;
-        }
-        if (w == "selvweight") { c.weight = qBound(0, p, 1000); return; }
-        if (w == "charscalex") { c.stretch = qBound(0, p, 4000); return; }
-        if (w == "i") { c.italic = v != 0; return; }
-        if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "ulth") { c.underline = v != 0; return; }
-        if (w == "ulnone") { c.underline = false; return; }
-        if (w == "strike") { c.strike = v != 0; return; }
-        if (w == "f") { c.font = p; return; }
-        if (w == "fs") { c.halfPoints = qBound(0, p, 3276); return; }
-        if (w == "cf") { c.color = qMax(0, p); return; }
-        if (w == "highlight") { c.highlight = qMax(0, p); return; }
-        if (w == "super") { c.vertical = QTextCharFormat::AlignSuperScript; return; }
-        if (w == "sub") { c.vertical = QTextCharFormat::AlignSubScript; return; }
-        if (w == "nosupersub") { c.vertical = QTextCharFormat::AlignNormal; return; }
+        case RtfControl::Weight: c.weight = qBound(0, p, 1000); return;
+        case RtfControl::Stretch: c.stretch = qBound(0, p, 4000); return;
+        case RtfControl::Italic: c.italic = v != 0; return;
+        case RtfControl::Underline: c.underline = v != 0; return;
+        case RtfControl::UnderlineNone: c.underline = false; return;
+        case RtfControl::Strike: c.strike = v != 0; return;
+        case RtfControl::Font: c.font = p; return;
+        case RtfControl::FontSize: c.halfPoints = qBound(0, p, 3276); return;
+        case RtfControl::Color: c.color = qMax(0, p); return;
+        case RtfControl::Highlight: c.highlight = qMax(0, p); return;
+        case RtfControl::Vertical: c.vertical = static_cast<QTextCharFormat::VerticalAlignment>(w.value); return;
         // paragraph formats
-        ParaProps& para = s.para;
-        if (w == "pard") { para = ParaProps{}; return; }
-        if (w == "ql") { para.alignment = Qt::AlignLeft | Qt::AlignAbsolute; return; }
-        if (w == "qc") { para.alignment = Qt::AlignHCenter; return; }
-        if (w == "qr") { para.alignment = Qt::AlignRight | Qt::AlignAbsolute; return; }
-        if (w == "intbl") { para.inTable = true; return; }
-        if (w == "qj") { para.alignment = Qt::AlignJustify; return; }
-        if (w == "li") { para.left = p; return; }
-        if (w == "ri") { para.right = p; return; }
-        if (w == "fi") { para.first = p; return; }
-        if (w == "sb") { para.before = p; return; }
-        if (w == "sa") { para.after = p; return; }
-        if (w == "ls") {
+        case RtfControl::Pard: para = ParaProps{}; return;
+        case RtfControl::Alignment: para.alignment = Qt::Alignment::fromInt(w.value); return;
+        case RtfControl::InTable: para.inTable = true; return;
+        case RtfControl::LeftIndent: para.left = p; return;
+        case RtfControl::RightIndent: para.right = p; return;
+        case RtfControl::FirstIndent: para.first = p; return;
+        case RtfControl::SpaceBefore: para.before = p; return;
+        case RtfControl::SpaceAfter: para.after = p; return;
+        case RtfControl::ListOverride:
             para.listId = p;
             para.list = listBullets_.value(listOverrides_.value(p, -1), true) ? ListKind::Bullet : ListKind::Number;
             return;
+        case RtfControl::ListLevel: para.level = qBound(0, p, 8); return;
+        default: return;   // unknown words and those of other destinations are ignored
         }
-        if (w == "ilvl") { para.level = qBound(0, p, 8); return; }
-        // anything else is ignored
     }
 
     // ---- tables ----
 
-    void FontTableWord(const QByteArray& w, int p) {
-        if (w == "f") {
+    void FontTableWord(RtfControl w, int p) {
+        switch (w) {
+        case RtfControl::Font:
             CommitFont();
             fontNumber_ = p;
-        } else if (w == "fcharset") {
-            font_.codePage = CodePageOfCharset(p, ansiCodePage_);
-        } else if (w == "u" && fontNumber_ >= 0) {
+            return;
+        case RtfControl::FontCharset: font_.codePage = CodePageOfCharset(p, ansiCodePage_); return;
+        case RtfControl::Unicode:
+            if (fontNumber_ < 0) return;
             font_.family += QChar(static_cast<char16_t>(p < 0 ? p + 65536 : p));
             unicodeSkip_ = S().skipAfterUnicode;
-        } else if (w == "cpg") {
-            font_.codePage = p;
-        } else if (w == "panose" || w == "falt" || w == "fname") {
-            S().dest = Destination::Skip;
+            return;
+        case RtfControl::FontCodePage: font_.codePage = p; return;
+        case RtfControl::FontSubgroup: S().dest = Destination::Skip; return;
+        default: return;
         }
     }
 
@@ -334,11 +288,15 @@ private:
         font_ = {};
     }
 
-    void ColorTableWord(const QByteArray& w, int p) {
+    void ColorTableWord(RtfControl w, int p) {
         const int v = qBound(0, p, 255);
-        if (w == "red") { color_.setRed(v); colorSet_ = true; }
-        else if (w == "green") { color_.setGreen(v); colorSet_ = true; }
-        else if (w == "blue") { color_.setBlue(v); colorSet_ = true; }
+        switch (w) {
+        case RtfControl::Red: color_.setRed(v); break;
+        case RtfControl::Green: color_.setGreen(v); break;
+        case RtfControl::Blue: color_.setBlue(v); break;
+        default: return;
+        }
+        colorSet_ = true;
     }
 
     // `semicolon` is false at the end of the table's group: an entry without its ";" still counts.
@@ -349,19 +307,26 @@ private:
         colorSet_ = false;
     }
 
-    void ListTableWord(const QByteArray& w, int p) {
+    void ListTableWord(RtfControl w, int p) {
         if (S().dest == Destination::ListTable) {
-            if (w == "list") { listLevelSeen_ = false; currentListId_ = -1; listIsBullet_ = true; }
-            else if (w == "listid") { currentListId_ = p; listBullets_.insert(p, listIsBullet_); }
-            else if (w == "levelnfc" && !listLevelSeen_) {
+            if (w == RtfControl::List) { listLevelSeen_ = false; currentListId_ = -1; listIsBullet_ = true; }
+            else if (w == RtfControl::ListId) { currentListId_ = p; listBullets_.insert(p, listIsBullet_); }
+            else if (w == RtfControl::LevelNumbering && !listLevelSeen_) {
                 listLevelSeen_ = true;
                 listIsBullet_ = p == 23 || p == 255;
                 if (currentListId_ >= 0) listBullets_.insert(currentListId_, listIsBullet_);
             }
         } else {
-            if (w == "listid") overrideListId_ = p;
-            else if (w == "ls") listOverrides_.insert(p, overrideListId_);
+            if (w == RtfControl::ListId) overrideListId_ = p;
+            else if (w == RtfControl::ListOverride) listOverrides_.insert(p, overrideListId_);
         }
+    }
+
+    void OldBulletWord(RtfControl w) {
+        State& s = S();
+        if (w == RtfControl::BulletLevel) s.para.list = ListKind::Bullet;
+        else if (w == RtfControl::NumberLevel) s.para.list = ListKind::Number;
+        else if (w == RtfControl::BulletText) s.dest = Destination::Skip;
     }
 
     // ---- text ----
@@ -491,7 +456,6 @@ private:
     QTextDocument& doc_;
     QByteArray data_;
     QTextCursor cursor_;
-    qsizetype pos_ = 0;
     std::vector<State> stack_;
     bool sawRtfGroup_ = false;
     int ansiCodePage_ = 1252;
