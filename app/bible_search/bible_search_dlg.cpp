@@ -34,6 +34,7 @@
 #include "screen_fit.h"
 #include "selvarion_main_form.h"
 #include "settings_store.h"
+#include "version_roles.h"
 
 namespace {
 
@@ -163,16 +164,21 @@ TBibleSearchDlg::TBibleSearchDlg(TSelvarionMainForm& mainForm)
     FitSummary(QGuiApplication::primaryScreen()->availableGeometry());
 
     mainForm.BibleSearchDlg = this;
-    LoadDialogPosition(*this, QStringLiteral("BibleSearchWindow"), SettingsKey);
+    setGeometry(LoadDialogPosition(size(), QStringLiteral("BibleSearchWindow"), SettingsKey));
     KeepOnScreen(*this);
-    LoadBibleSearchSettings(*this, QStringLiteral("BibleSearchSettings"), SettingsKey);
+    const TBibleSearchSettings settings = LoadBibleSearchSettings(QStringLiteral("BibleSearchSettings"), SettingsKey);
+    for (size_t role = 0; role < VersionRoles.size(); ++role)
+        SetRoleVersion(*this, role, settings.versionNames[role]);
+    ChapterHeadings->setChecked(settings.includeChapterHeadings);
+    VerseNumbers->setChecked(settings.includeVerseNumbers);
     MapNewTReadingsFile();
 }
 
 TBibleSearchDlg::~TBibleSearchDlg()
 {
-    SaveDialogPosition(*this, QStringLiteral("BibleSearchWindow"), SettingsKey);
-    SaveBibleSearchSettings(*this, QStringLiteral("BibleSearchSettings"), SettingsKey);
+    SaveDialogPosition(geometry(), QStringLiteral("BibleSearchWindow"), SettingsKey);
+    SaveBibleSearchSettings({ChapterHeadings->isChecked(), VerseNumbers->isChecked()},
+                            QStringLiteral("BibleSearchSettings"), SettingsKey);
     FMainForm.BibleSearchDlg = nullptr;
 }
 

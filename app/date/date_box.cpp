@@ -162,8 +162,8 @@ TDateBox::TDateBox(TSelvarionMainForm& mainForm, TOptionsDialog& options,
         Calendar->SetCalendarDate(FCivilDate);
         mainForm.setWindowTitle(QStringLiteral("Selvarion - New Calendar"));
     }
-    LoadMainWindowPlacement(mainForm, QStringLiteral("MainWindow"), SettingsKey);
-    LoadDialogPosition(*this, QStringLiteral("DateWindow"), SettingsKey);
+    mainForm.SetPlacement(LoadMainWindowPlacement(mainForm.size(), QStringLiteral("MainWindow"), SettingsKey));
+    setGeometry(LoadDialogPosition(size(), QStringLiteral("DateWindow"), SettingsKey));
     KeepOnScreen(*this);
     AssignHelpContexts(*this);
     mainForm.ShowHintInStatusBar();
@@ -171,7 +171,7 @@ TDateBox::TDateBox(TSelvarionMainForm& mainForm, TOptionsDialog& options,
 
 TDateBox::~TDateBox()
 {
-    SaveDialogPosition(*this, QStringLiteral("DateWindow"), SettingsKey);
+    SaveDialogPosition(geometry(), QStringLiteral("DateWindow"), SettingsKey);
     FMainForm.DateBox = nullptr;
 }
 

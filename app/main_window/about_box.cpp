@@ -7,6 +7,7 @@
 
 #include "help_contexts.h"
 #include "screen_classes.h"
+#include "screen_fit.h"
 #include "settings_store.h"
 #include "splash_image.h"
 

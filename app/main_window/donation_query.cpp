@@ -7,6 +7,7 @@
 
 #include "help_contexts.h"
 #include "screen_classes.h"
+#include "screen_fit.h"
 #include "splash_image.h"
 
 TDonationQuery::TDonationQuery(QWidget* parent, QSize screen)

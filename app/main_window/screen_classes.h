@@ -9,14 +9,9 @@ class QWidget;
 
 // Narrower than 720 or lower than 540 pixels.
 bool IsSmallScreen(const QSize& screen);
-// The size of the primary screen.
-QSize PrimaryScreenSize();
 // Fixes the window at `client` pixels scaled by `percent`/100, and every font with it.
 void SetScaledWindowSize(QWidget& window, const QSize& client, int percent);
 // Centres the window on the primary screen.
 void CentreOnScreen(QWidget& window);
-// Where a window of `size` at `place` goes to lie on the primary screen: its left and top
-// edges first, then its right and bottom edges where they can.
-QPoint OnScreenPlace(QPoint place, const QSize& size);
 // A font of `family` at a size in pixels.
 QFont PixelFont(const char* family, int pixels, bool bold = false, bool italic = false);

@@ -37,6 +37,7 @@
 #include "page_edit.h"
 #include "rz_panel.h"
 #include "screen_classes.h"
+#include "screen_fit.h"
 #include "settings_store.h"
 #include "toolbar_images.h"
 #include "ui_guards.h"
@@ -134,7 +135,7 @@ TSelvarionMainForm::TSelvarionMainForm(const TAppFolders& folders)
     MainRichEdit->setFocus();
 
     QApplication::instance()->installEventFilter(this);
-    LoadViewOptions(*this, QStringLiteral("Options"), SettingsKey);
+    SetViewOptions(LoadViewOptions(QStringLiteral("Options"), SettingsKey));
 }
 
 TSelvarionMainForm::~TSelvarionMainForm()
@@ -144,8 +145,8 @@ TSelvarionMainForm::~TSelvarionMainForm()
     QApplication::instance()->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(QApplication::clipboard(), nullptr, this, nullptr);
-    SaveMainWindowPlacement(*this, QStringLiteral("MainWindow"), SettingsKey);
-    SaveViewOptions(*this, QStringLiteral("Options"), SettingsKey);
+    SaveMainWindowPlacement(Placement(), QStringLiteral("MainWindow"), SettingsKey);
+    SaveViewOptions(ViewOptions(), QStringLiteral("Options"), SettingsKey);
     SetHelpHook(nullptr);
     HtmlHelp::CloseAll();
     HtmlHelp::SetPlacementKey(QString());

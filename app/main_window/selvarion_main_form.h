@@ -35,6 +35,9 @@ class TOptionsDialog;
 class TRzPanel;
 enum class TToolbarImage;
 struct TAppFolders;
+struct TPreferences;
+struct TViewOptions;
+struct TWindowPlacement;
 
 class TSelvarionMainForm : public QMainWindow {
     Q_OBJECT
@@ -206,6 +209,17 @@ public:
     // Captions and hints ("short|long") of the Find Saint menu item and toolbar button.
     void SetFindSaintTexts(const QString& menuCaption, const QString& buttonCaption,
                            const QString& menuHint, const QString& buttonHint);
+
+    // The settings the window keeps, as the store reads and writes them: the calendar and
+    // page choice and the placement, and its part of the Preferences (the icon column, the
+    // toolbars, the hints and the save dialog's folder).
+    TViewOptions ViewOptions() const;
+    void SetViewOptions(const TViewOptions& options);
+    TWindowPlacement Placement() const;
+    void SetPlacement(const TWindowPlacement& placement);
+    void ApplyPreferences(const TPreferences& preferences);
+    // Puts the window's part into `preferences`.
+    void CopyPreferences(TPreferences& preferences) const;
 
     // The shown page is the Bible Readings page built from the Bible text (no personalized
     // file, no Bible search).

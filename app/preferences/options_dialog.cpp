@@ -39,6 +39,24 @@ QCheckBox* AddCheckBox(QLayout* layout, const char* name, const QString& caption
     return box;
 }
 
+// The stored versions as their records spell them; a version that no record holds any more is
+// read with the built-in files, and named so. The records are read once, and only when a
+// role names an installed version.
+TVersionNames RecordNames(TVersionNames names)
+{
+    std::optional<TRegIniFile> records;
+    for (QString& name : names) {
+        if (name == BuiltInVersionName)
+            continue;
+        if (!records)
+            records.emplace(InstalledFilesKey);
+        name = RecordName(name, *records);
+        if (name.isEmpty())
+            name = BuiltInVersionName;
+    }
+    return names;
+}
+
 } // namespace
 
 TOptionsDialog::TOptionsDialog(TSelvarionMainForm& mainForm)
@@ -128,16 +146,16 @@ TOptionsDialog::TOptionsDialog(TSelvarionMainForm& mainForm)
     mainForm.OptionsDialog = this;
     FInstalledVersions = LoadInstalledFileList(InstalledFileListSection, InstalledFilesKey);
     ShowInstalledVersions();
-    LoadPreferences(*this, mainForm, QStringLiteral("Options"), SettingsKey);
+    ApplyPreferences(LoadPreferences(mainForm.FMyDocumentsDir, QStringLiteral("Options"), SettingsKey));
     TakeSnapshot();
-    LoadDialogPosition(*this, QStringLiteral("OptionsDialogWindow"), SettingsKey);
+    setGeometry(LoadDialogPosition(size(), QStringLiteral("OptionsDialogWindow"), SettingsKey));
     KeepOnScreen(*this);
 }
 
 TOptionsDialog::~TOptionsDialog()
 {
-    SaveDialogPosition(*this, QStringLiteral("OptionsDialogWindow"), SettingsKey);
-    SavePreferences(*this, FMainForm, QStringLiteral("Options"), SettingsKey);
+    SaveDialogPosition(geometry(), QStringLiteral("OptionsDialogWindow"), SettingsKey);
+    SavePreferences(Preferences(), QStringLiteral("Options"), SettingsKey);
     // The list of installed versions was written as it changed, merged with the store's.
     FMainForm.OptionsDialog = nullptr;
 }
@@ -145,6 +163,58 @@ TOptionsDialog::~TOptionsDialog()
 std::array<QLabel*, 6> TOptionsDialog::VersionLabels() const
 {
     return {ActiveOT1, ActiveNT1, ActiveApoc1, ActiveOT2, ActiveNT2, ActiveApoc2};
+}
+
+TVersionNames TOptionsDialog::ShownVersionNames() const
+{
+    TVersionNames names;
+    const auto labels = VersionLabels();
+    for (size_t i = 0; i < labels.size(); ++i)
+        names[i] = labels[i]->text();
+    return names;
+}
+
+void TOptionsDialog::ShowVersionNames(const TVersionNames& names)
+{
+    const auto labels = VersionLabels();
+    for (size_t i = 0; i < labels.size(); ++i)
+        labels[i]->setText(names[i]);
+}
+
+void TOptionsDialog::ApplyPreferences(const TPreferences& preferences)
+{
+    FSaveBackups = preferences.saveBackups;
+    FDontAskSave = preferences.dontAskSave;
+    FDontAskProceed = preferences.dontAskProceed;
+    ShowDialogs->setChecked(!(FDontAskSave || FDontAskProceed));
+    ShowIcons->setChecked(preferences.showIcons);
+    ShowVerseNumbers->setChecked(preferences.showVerseNumbers);
+    UseLukanJump->setChecked(preferences.useLukanJump);
+    ShowMainToolbar->setChecked(preferences.showMainToolBar);
+    ShowEditToolbar->setChecked(preferences.showEditToolBar);
+    ShowHints->setChecked(preferences.showHints);
+    LoadPersonalized->setChecked(preferences.loadPersonalizedFiles);
+    LoadOriginal->setChecked(!preferences.loadPersonalizedFiles);
+    FBrowseDirectory = preferences.selectFilenameDirectory;
+    ShowVersionNames(RecordNames(preferences.versionNames));
+    FMainForm.ApplyPreferences(preferences);
+}
+
+TPreferences TOptionsDialog::Preferences() const
+{
+    TPreferences preferences;
+    preferences.saveBackups = FSaveBackups;
+    preferences.dontAskSave = FDontAskSave;
+    preferences.dontAskProceed = FDontAskProceed;
+    preferences.showIcons = ShowIcons->isChecked();
+    preferences.showVerseNumbers = ShowVerseNumbers->isChecked();
+    preferences.useLukanJump = UseLukanJump->isChecked();
+    preferences.showHints = ShowHints->isChecked();
+    preferences.loadPersonalizedFiles = LoadPersonalized->isChecked();
+    preferences.selectFilenameDirectory = FBrowseDirectory;
+    preferences.versionNames = ShownVersionNames();
+    FMainForm.CopyPreferences(preferences);
+    return preferences;
 }
 
 TOptionsDialog::TSnapshot TOptionsDialog::CurrentPreferences() const
@@ -157,9 +227,7 @@ TOptionsDialog::TSnapshot TOptionsDialog::CurrentPreferences() const
 void TOptionsDialog::TakeSnapshot()
 {
     FSavedPreferences = CurrentPreferences();
-    const auto labels = VersionLabels();
-    for (size_t i = 0; i < labels.size(); ++i)
-        FSavedVersionNames[i] = labels[i]->text();
+    FSavedVersionNames = ShownVersionNames();
 }
 
 bool TOptionsDialog::OKButtonClick()
@@ -221,10 +289,8 @@ void TOptionsDialog::CancelButtonClick()
     LoadPersonalized->setChecked(was.loadPersonalized);
     LoadOriginal->setChecked(!was.loadPersonalized);
     ShowVerseNumbers->setChecked(was.showVerseNumbers);
-    const auto labels = VersionLabels();
-    for (size_t i = 0; i < labels.size(); ++i)
-        labels[i]->setText(FSavedVersionNames[i]);
-    for (QLabel* label : labels)
+    ShowVersionNames(FSavedVersionNames);
+    for (QLabel* label : VersionLabels())
         SetVersionColor(label, InForceColor);
     for (QLabel* label : ActiveVersionLabels)
         SetVersionColor(label, InForceColor);

@@ -123,6 +123,9 @@ public:
 
     // The six version-name labels in role order (readings OT, NT, Apocrypha, then search).
     std::array<QLabel*, 6> VersionLabels() const;
+    // The names they show.
+    TVersionNames ShownVersionNames() const;
+    void ShowVersionNames(const TVersionNames& names);
 
     // Applies the changed settings to the main window (OK) or puts the controls back (Cancel).
     // OK is false when a question about the edited page was cancelled: nothing is applied and
@@ -195,6 +198,9 @@ private:
     };
     TSnapshot CurrentPreferences() const;
     void TakeSnapshot();
+    // The Preferences as the store reads and writes them, the main window's part with them.
+    void ApplyPreferences(const TPreferences& preferences);
+    TPreferences Preferences() const;
     static QPushButton* AddPageButton(QLayout* layout, const char* name, const QString& caption);
     void BuildBibleVersionsPage();
     void BuildBibleFilesPage();
@@ -237,7 +243,7 @@ private:
 
     TSelvarionMainForm& FMainForm;
     TSnapshot FSavedPreferences{};
-    std::array<QString, 6> FSavedVersionNames;
+    TVersionNames FSavedVersionNames;
     // Set while AskWithDontAskAgain builds its message.
     bool FAddDontAskBox = false;
     // The choice of the loading radio buttons when one of them was last pressed.

@@ -1,34 +1,199 @@
 #include "settings_store.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QLabel>
-#include <QRadioButton>
 #include <QRegularExpression>
-#include <QToolBar>
-#include <QWidget>
 
-#include <optional>
-
-#include "bible_search_dlg.h"
-#include "installed_versions.h"
 #include "message_box.h"
-#include "options_dialog.h"
 #include "reg_ini_file.h"
-#include "rz_panel.h"
-#include "screen_classes.h"
 #include "screen_fit.h"
-#include "selvarion_main_form.h"
-#include "version_roles.h"
 
 namespace {
 
 const QString ProgramFileVersion = QStringLiteral("3.0.1.729");
 const QString OptionsSection = QStringLiteral("Options");
+
+void ReadValue(const TRegIniFile& registry, const QString& section, const QString& name, bool& value)
+{
+    value = registry.ReadBool(section, name, value);
+}
+
+void ReadValue(const TRegIniFile& registry, const QString& section, const QString& name, int& value)
+{
+    value = registry.ReadInteger(section, name, value);
+}
+
+void ReadValue(const TRegIniFile& registry, const QString& section, const QString& name, QString& value)
+{
+    value = registry.ReadString(section, name, value);
+}
+
+void WriteValue(TRegIniFile& registry, const QString& section, const QString& name, bool value)
+{
+    registry.WriteBool(section, name, value);
+}
+
+void WriteValue(TRegIniFile& registry, const QString& section, const QString& name, int value)
+{
+    registry.WriteInteger(section, name, value);
+}
+
+void WriteValue(TRegIniFile& registry, const QString& section, const QString& name, const QString& value)
+{
+    registry.WriteString(section, name, value);
+}
+
+// One value of a group: its name in the store, and how it is read into and written from the
+// member of the group's struct that holds it. A group's table lists its values in the order
+// they are written.
+template <class Values>
+struct TSetting {
+    const char* name;
+    void (*read)(const TRegIniFile& registry, const QString& section, const QString& name, Values& values);
+    void (*write)(TRegIniFile& registry, const QString& section, const QString& name, const Values& values);
+};
+
+template <class Member>
+struct TMemberOf;
+template <class Values, class T>
+struct TMemberOf<T Values::*> {
+    using Group = Values;
+};
+
+// The row of a group's table for the value `name`, which `Member` holds.
+template <auto Member>
+constexpr TSetting<typename TMemberOf<decltype(Member)>::Group> Setting(const char* name)
+{
+    using Values = typename TMemberOf<decltype(Member)>::Group;
+    return {name,
+            [](const TRegIniFile& registry, const QString& section, const QString& name, Values& values) {
+                ReadValue(registry, section, name, values.*Member);
+            },
+            [](TRegIniFile& registry, const QString& section, const QString& name, const Values& values) {
+                WriteValue(registry, section, name, values.*Member);
+            }};
+}
+
+// Reads the values of `settings` that the store holds into `values`; the others keep theirs.
+template <class Values, size_t N>
+void ReadGroup(const TRegIniFile& registry, const QString& section, const TSetting<Values> (&settings)[N],
+               Values& values)
+{
+    for (const TSetting<Values>& setting : settings)
+        setting.read(registry, section, QLatin1String(setting.name), values);
+}
+
+template <class Values, size_t N>
+void WriteGroup(TRegIniFile& registry, const QString& section, const TSetting<Values> (&settings)[N],
+                const Values& values)
+{
+    for (const TSetting<Values>& setting : settings)
+        setting.write(registry, section, QLatin1String(setting.name), values);
+}
+
+const TSetting<TViewOptions> ViewOptionSettings[] = {
+    Setting<&TViewOptions::oldCalendar>("OldCalendar"),
+    Setting<&TViewOptions::troparionKontakion>("TroparionKontakion"),
+    Setting<&TViewOptions::dailyBibleReadings>("DailyBibleReadings"),
+};
+
+// The version names follow these, in the same section.
+const TSetting<TPreferences> PreferenceSettings[] = {
+    Setting<&TPreferences::saveBackups>("SaveBackups"),
+    Setting<&TPreferences::dontAskSave>("DontAskSave"),
+    Setting<&TPreferences::dontAskProceed>("DontAskProceed"),
+    Setting<&TPreferences::showIcons>("ShowIcons"),
+    Setting<&TPreferences::showVerseNumbers>("ShowVerseNumbers"),
+    Setting<&TPreferences::useLukanJump>("UseLukanJump"),
+    Setting<&TPreferences::showMainToolBar>("ShowMainToolBar"),
+    Setting<&TPreferences::showEditToolBar>("ShowEditToolBar"),
+    Setting<&TPreferences::showHints>("ShowHints"),
+    Setting<&TPreferences::loadPersonalizedFiles>("LoadPersonalizedFiles"),
+    Setting<&TPreferences::saveDialogDirectory>("SaveDialogDirectory"),
+    Setting<&TPreferences::selectFilenameDirectory>("SelectFilenameDirectory"),
+};
+
 const QString VersionNameValues[6] = {
     QStringLiteral("OldTReadingsVersion"), QStringLiteral("NewTReadingsVersion"),
     QStringLiteral("ApocReadingsVersion"), QStringLiteral("OldTSearchVersion"),
     QStringLiteral("NewTSearchVersion"),   QStringLiteral("ApocSearchVersion")};
+
+const TSetting<TBibleSearchSettings> BibleSearchChoices[] = {
+    Setting<&TBibleSearchSettings::includeChapterHeadings>("IncludeChapterHeadings"),
+    Setting<&TBibleSearchSettings::includeVerseNumbers>("IncludeVerseNumbers"),
+};
+
+// A window's place as the store holds it: all a dialog keeps, and the first values of the
+// main window's placement.
+struct TPlace {
+    int left;
+    int top;
+};
+
+const TSetting<TPlace> PlaceSettings[] = {
+    Setting<&TPlace::left>("Left"),
+    Setting<&TPlace::top>("Top"),
+};
+
+// The rest of the main window's placement, but its state.
+struct TSizeAndMaxPlace {
+    int height;
+    int width;
+    int maxLeft = -4;
+    int maxTop = -4;
+};
+
+const TSetting<TSizeAndMaxPlace> SizeAndMaxPlaceSettings[] = {
+    Setting<&TSizeAndMaxPlace::height>("Height"),
+    Setting<&TSizeAndMaxPlace::width>("Width"),
+    Setting<&TSizeAndMaxPlace::maxLeft>("MaxLeft"),
+    Setting<&TSizeAndMaxPlace::maxTop>("MaxTop"),
+};
+
+// "Minimized", "Maximized" or "Normal"; written last, and only for a state it has a name for.
+const QString FormStateValue = QStringLiteral("FormState");
+
+// Where a window of `size` stands centred on the primary screen.
+TPlace CentredPlace(QSize size)
+{
+    const QSize screen = PrimaryScreenSize();
+    return {screen.width() / 2 - size.width() / 2, screen.height() / 2 - size.height() / 2};
+}
+
+// The window state stored as `name`, compared exactly: a minimized window un-minimizes to the
+// maximized state, and a name the store does not know shows the window normal.
+Qt::WindowStates StateNamed(const QString& name)
+{
+    if (name == QLatin1String("Minimized"))
+        return Qt::WindowMinimized | Qt::WindowMaximized;
+    if (name == QLatin1String("Maximized"))
+        return Qt::WindowMaximized;
+    return Qt::WindowNoState;
+}
+
+// The name under which `state` is stored, empty for full screen, which has none.
+QString StateName(Qt::WindowStates state)
+{
+    if (state & Qt::WindowMinimized)
+        return QStringLiteral("Minimized");
+    if (state & Qt::WindowFullScreen)
+        return {};
+    if (state & Qt::WindowMaximized)
+        return QStringLiteral("Maximized");
+    return QStringLiteral("Normal");
+}
+
+TVersionNames ReadVersionNames(const TRegIniFile& registry, const QString& section)
+{
+    TVersionNames versions;
+    for (size_t i = 0; i < versions.size(); ++i)
+        versions[i] = registry.ReadString(section, VersionNameValues[i], BuiltInVersionName);
+    return versions;
+}
+
+void WriteVersionRoles(TRegIniFile& registry, const QString& section, const TVersionNames& versions)
+{
+    for (size_t i = 0; i < versions.size(); ++i)
+        registry.WriteString(section, VersionNameValues[i], versions[i]);
+}
 
 // Writes the record into the current key. Lazy writing goes off once the record is complete:
 // the key and its three values reach the file in one write, before the caller goes on.
@@ -41,12 +206,6 @@ void WriteVersionRecord(TRegIniFile& registry)
     registry.WriteString(QString(), QStringLiteral("Release"), release);
     registry.WriteString(QString(), QStringLiteral("Build"), build);
     registry.SetLazyWrite(false);
-}
-
-void WriteVersionRoles(TRegIniFile& registry, const QString& section, const std::array<QString, 6>& versions)
-{
-    for (size_t i = 0; i < versions.size(); ++i)
-        registry.WriteString(section, VersionNameValues[i], versions[i]);
 }
 
 } // namespace
@@ -89,218 +248,103 @@ void RegisterVersion()
     WriteVersionRecord(registry);
 }
 
-void SaveMainWindowPlacement(TSelvarionMainForm& form, const QString& section, const QString& key)
+TWindowPlacement LoadMainWindowPlacement(QSize size, const QString& section, const QString& key)
+{
+    const TRegIniFile registry(key);
+    TPlace place = CentredPlace(size);
+    ReadGroup(registry, section, PlaceSettings, place);
+    TSizeAndMaxPlace stored{size.height(), size.width()};
+    ReadGroup(registry, section, SizeAndMaxPlaceSettings, stored);
+    const QString state = registry.ReadString(section, FormStateValue, QStringLiteral("Maximized"));
+    return {FitOnScreen({place.left, place.top}, {stored.width, stored.height}), {stored.maxLeft, stored.maxTop},
+            StateNamed(state)};
+}
+
+void SaveMainWindowPlacement(const TWindowPlacement& placement, const QString& section, const QString& key)
 {
     const QSize screen = PrimaryScreenSize();
-    const QRect normal = form.normalGeometry().isValid() ? form.normalGeometry() : form.geometry();
-    int left = normal.left(), top = normal.top(), width = normal.width(), height = normal.height();
-    if (width > screen.width()) {
-        left = 0;
-        width = screen.width();
+    const QRect& normal = placement.normal;
+    TPlace place{normal.left(), normal.top()};
+    TSizeAndMaxPlace stored{normal.height(), normal.width(), placement.maxPosition.x(), placement.maxPosition.y()};
+    if (stored.width > screen.width()) {
+        place.left = 0;
+        stored.width = screen.width();
     }
-    if (height > screen.height()) {
-        top = 0;
-        height = screen.height();
+    if (stored.height > screen.height()) {
+        place.top = 0;
+        stored.height = screen.height();
     }
     TRegIniFile registry(key);
-    registry.WriteInteger(section, QStringLiteral("Left"), left);
-    registry.WriteInteger(section, QStringLiteral("Top"), top);
-    registry.WriteInteger(section, QStringLiteral("Height"), height);
-    registry.WriteInteger(section, QStringLiteral("Width"), width);
-    registry.WriteInteger(section, QStringLiteral("MaxLeft"), form.FMaxPosition.x());
-    registry.WriteInteger(section, QStringLiteral("MaxTop"), form.FMaxPosition.y());
-    const Qt::WindowStates state = form.windowState();
-    if (state & Qt::WindowMinimized)
-        registry.WriteString(section, QStringLiteral("FormState"), QStringLiteral("Minimized"));
-    else if (state & Qt::WindowFullScreen)
-        return;   // a state the store has no name for keeps the stored one
-    else if (state & Qt::WindowMaximized)
-        registry.WriteString(section, QStringLiteral("FormState"), QStringLiteral("Maximized"));
-    else
-        registry.WriteString(section, QStringLiteral("FormState"), QStringLiteral("Normal"));
+    WriteGroup(registry, section, PlaceSettings, place);
+    WriteGroup(registry, section, SizeAndMaxPlaceSettings, stored);
+    const QString state = StateName(placement.state);
+    if (!state.isEmpty())
+        registry.WriteString(section, FormStateValue, state);
 }
 
-void LoadMainWindowPlacement(TSelvarionMainForm& form, const QString& section, const QString& key)
+QRect LoadDialogPosition(QSize size, const QString& section, const QString& key)
 {
-    const QSize screen = PrimaryScreenSize();
-    const TRegIniFile registry(key);
-    const int left = registry.ReadInteger(section, QStringLiteral("Left"), screen.width() / 2 - form.width() / 2);
-    const int top = registry.ReadInteger(section, QStringLiteral("Top"), screen.height() / 2 - form.height() / 2);
-    const int width = registry.ReadInteger(section, QStringLiteral("Width"), form.width());
-    const int height = registry.ReadInteger(section, QStringLiteral("Height"), form.height());
-    form.FMaxPosition = {registry.ReadInteger(section, QStringLiteral("MaxLeft"), -4),
-                         registry.ReadInteger(section, QStringLiteral("MaxTop"), -4)};
-    const QString state = registry.ReadString(section, QStringLiteral("FormState"), QStringLiteral("Maximized"));
-    // A damaged store's numbers would make a window of any size: the window fits the screen.
-    form.setGeometry(FitOnScreen({left, top}, {width, height}));
-    if (state == QLatin1String("Minimized"))   // un-minimizes to the maximized state
-        form.setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
-    else if (state == QLatin1String("Maximized"))
-        form.setWindowState(Qt::WindowMaximized);
-    else
-        form.setWindowState(Qt::WindowNoState);
+    TPlace place = CentredPlace(size);
+    ReadGroup(TRegIniFile(key), section, PlaceSettings, place);
+    return FitOnScreen({place.left, place.top}, size);
 }
 
-// A dialog's position is that of its client area, taken and given back the same way: where the
-// window manager puts the frame of a window not yet shown is its own affair, and a frame
-// position given back as the client's would move the dialog by its title bar at every start.
-void SaveDialogPosition(QWidget& form, const QString& section, const QString& key)
+void SaveDialogPosition(const QRect& client, const QString& section, const QString& key)
 {
-    const QPoint place = OnScreenPlace(form.geometry().topLeft(), form.size());
+    const QPoint onScreen = OnScreenPlace(client.topLeft(), client.size());
     TRegIniFile registry(key);
-    registry.WriteInteger(section, QStringLiteral("Left"), place.x());
-    registry.WriteInteger(section, QStringLiteral("Top"), place.y());
+    WriteGroup(registry, section, PlaceSettings, TPlace{onScreen.x(), onScreen.y()});
 }
 
-void LoadDialogPosition(QWidget& form, const QString& section, const QString& key)
+TViewOptions LoadViewOptions(const QString& section, const QString& key)
 {
-    const QSize screen = PrimaryScreenSize();
-    const TRegIniFile registry(key);
-    const QPoint place(registry.ReadInteger(section, QStringLiteral("Left"), screen.width() / 2 - form.width() / 2),
-                       registry.ReadInteger(section, QStringLiteral("Top"), screen.height() / 2 - form.height() / 2));
-    form.setGeometry(FitOnScreen(place, form.size()));
+    TViewOptions options;
+    ReadGroup(TRegIniFile(key), section, ViewOptionSettings, options);
+    return options;
 }
 
-void SaveViewOptions(const TSelvarionMainForm& form, const QString& section, const QString& key)
+void SaveViewOptions(const TViewOptions& options, const QString& section, const QString& key)
 {
     TRegIniFile registry(key);
-    registry.WriteBool(section, QStringLiteral("OldCalendar"), form.MOldCalendar->isChecked());
-    registry.WriteBool(section, QStringLiteral("TroparionKontakion"), form.MTroparionKontakion->isChecked());
-    registry.WriteBool(section, QStringLiteral("DailyBibleReadings"), form.MDailyBibleReadings->isChecked());
+    WriteGroup(registry, section, ViewOptionSettings, options);
 }
 
-void LoadViewOptions(TSelvarionMainForm& form, const QString& section, const QString& key)
+TPreferences LoadPreferences(const QString& documentsDir, const QString& section, const QString& key)
 {
     const TRegIniFile registry(key);
-    const bool oldCalendar = registry.ReadBool(section, QStringLiteral("OldCalendar"), true);
-    const bool troparia = registry.ReadBool(section, QStringLiteral("TroparionKontakion"), true);
-    const bool readings = registry.ReadBool(section, QStringLiteral("DailyBibleReadings"), false);
-    form.MNewCalendar->setChecked(!oldCalendar);
-    form.MOldCalendar->setChecked(oldCalendar);
-    form.CheckPageItems(troparia   ? TDayPage::TroparionKontakion
-                        : readings ? TDayPage::DailyBibleReadings
-                                   : TDayPage::LivesSaints);
-    // The troparia page keeps the Find Saint texts the window was built with.
-    if (troparia)
-        return;
-    if (readings) {
-        const QString hint =
-            QStringLiteral("Finds the specified bible verses, and displays them in the editor window");
-        form.SetFindSaintTexts(QStringLiteral("Find &Bible Verses..."), QStringLiteral("Find Bible Verses..."),
-                               hint, QStringLiteral("Finds the specified bible verses|") + hint);
-    } else {
-        const QString hint = QStringLiteral("Finds the life of the specified saint, and goes to that page");
-        form.SetFindSaintTexts(QStringLiteral("Find &Life of Saint..."), QStringLiteral("Find Life of Saint..."),
-                               hint, QStringLiteral("Finds the life of the specified saint|") + hint);
-    }
+    TPreferences preferences;
+    preferences.saveDialogDirectory = preferences.selectFilenameDirectory = documentsDir;
+    ReadGroup(registry, section, PreferenceSettings, preferences);
+    preferences.versionNames = ReadVersionNames(registry, section);
+    return preferences;
 }
 
-void SavePreferences(const TOptionsDialog& dialog, const TSelvarionMainForm& form,
-                     const QString& section, const QString& key)
+void SavePreferences(const TPreferences& preferences, const QString& section, const QString& key)
 {
     TRegIniFile registry(key);
-    registry.WriteInteger(section, QStringLiteral("SaveBackups"), dialog.FSaveBackups);
-    registry.WriteBool(section, QStringLiteral("DontAskSave"), dialog.FDontAskSave);
-    registry.WriteBool(section, QStringLiteral("DontAskProceed"), dialog.FDontAskProceed);
-    registry.WriteBool(section, QStringLiteral("ShowIcons"), dialog.ShowIcons->isChecked());
-    registry.WriteBool(section, QStringLiteral("ShowVerseNumbers"), dialog.ShowVerseNumbers->isChecked());
-    registry.WriteBool(section, QStringLiteral("UseLukanJump"), dialog.UseLukanJump->isChecked());
-    registry.WriteBool(section, QStringLiteral("ShowMainToolBar"), form.MainToolBar->isVisibleTo(&form));
-    registry.WriteBool(section, QStringLiteral("ShowEditToolBar"), form.EditToolBar->isVisibleTo(&form));
-    registry.WriteBool(section, QStringLiteral("ShowHints"), dialog.ShowHints->isChecked());
-    registry.WriteBool(section, QStringLiteral("LoadPersonalizedFiles"), dialog.LoadPersonalized->isChecked());
-    registry.WriteString(section, QStringLiteral("SaveDialogDirectory"), form.FSaveDialogDirectory);
-    registry.WriteString(section, QStringLiteral("SelectFilenameDirectory"), dialog.FBrowseDirectory);
-    std::array<QString, 6> versions;
-    const auto labels = dialog.VersionLabels();
-    for (size_t i = 0; i < labels.size(); ++i)
-        versions[i] = labels[i]->text();
-    WriteVersionRoles(registry, section, versions);
+    WriteGroup(registry, section, PreferenceSettings, preferences);
+    WriteVersionRoles(registry, section, preferences.versionNames);
 }
 
-void LoadPreferences(TOptionsDialog& dialog, TSelvarionMainForm& form, const QString& section,
-                     const QString& key)
-{
-    const TRegIniFile registry(key);
-    auto flag = [&](const char* name, bool def) {
-        return registry.ReadBool(section, QLatin1String(name), def);
-    };
-    dialog.FSaveBackups = registry.ReadInteger(section, QStringLiteral("SaveBackups"), 7);
-    dialog.FDontAskSave = flag("DontAskSave", false);
-    dialog.FDontAskProceed = flag("DontAskProceed", false);
-    const bool showIcons = flag("ShowIcons", true);
-    const bool showVerseNumbers = flag("ShowVerseNumbers", true);
-    const bool useLukanJump = flag("UseLukanJump", true);
-    const bool showMainToolBar = flag("ShowMainToolBar", true);
-    const bool showEditToolBar = flag("ShowEditToolBar", true);
-    const bool showHints = flag("ShowHints", true);
-    const bool loadPersonalized = flag("LoadPersonalizedFiles", true);
-    const QString saveDirectory =
-        registry.ReadString(section, QStringLiteral("SaveDialogDirectory"), form.FMyDocumentsDir);
-    const QString browseDirectory =
-        registry.ReadString(section, QStringLiteral("SelectFilenameDirectory"), form.FMyDocumentsDir);
-    QString versionNames[6];
-    // The records are read once, and only when a role names an installed version.
-    std::optional<TRegIniFile> records;
-    for (size_t i = 0; i < 6; ++i) {
-        versionNames[i] = registry.ReadString(section, VersionNameValues[i], BuiltInVersionName);
-        if (versionNames[i] == BuiltInVersionName)
-            continue;
-        if (!records)
-            records.emplace(InstalledFilesKey);
-        // A version is named as its record spells it; one no record holds any more is read
-        // with the built-in files, and named so.
-        versionNames[i] = RecordName(versionNames[i], *records);
-        if (versionNames[i].isEmpty())
-            versionNames[i] = BuiltInVersionName;
-    }
-
-    dialog.ShowDialogs->setChecked(!(dialog.FDontAskSave || dialog.FDontAskProceed));
-    dialog.ShowIcons->setChecked(showIcons);
-    if (!showIcons)
-        form.ShowIconColumn(false);
-    else if (!form.MainImage->pixmap().isNull())
-        form.SetIconColumnWidth(form.MainImage->pixmap().width());
-    dialog.ShowVerseNumbers->setChecked(showVerseNumbers);
-    dialog.UseLukanJump->setChecked(useLukanJump);
-    dialog.ShowMainToolbar->setChecked(showMainToolBar);
-    form.MainToolBar->setVisible(showMainToolBar);
-    dialog.ShowEditToolbar->setChecked(showEditToolBar);
-    form.EditToolBar->setVisible(showEditToolBar);
-    form.SetHintsShown(showHints);
-    dialog.ShowHints->setChecked(showHints);
-    dialog.LoadPersonalized->setChecked(loadPersonalized);
-    dialog.LoadOriginal->setChecked(!loadPersonalized);
-    form.FSaveDialogDirectory = saveDirectory;
-    dialog.FBrowseDirectory = browseDirectory;
-    const auto labels = dialog.VersionLabels();
-    for (size_t i = 0; i < labels.size(); ++i)
-        labels[i]->setText(versionNames[i]);
-}
-
-void SaveVersionRoles(const std::array<QString, 6>& versions)
+void SaveVersionRoles(const TVersionNames& versions)
 {
     TRegIniFile registry(SettingsKey);
     WriteVersionRoles(registry, OptionsSection, versions);
 }
 
-void SaveBibleSearchSettings(const TBibleSearchDlg& dialog, const QString& section, const QString& key)
-{
-    TRegIniFile registry(key);
-    registry.WriteBool(section, QStringLiteral("IncludeChapterHeadings"), dialog.ChapterHeadings->isChecked());
-    registry.WriteBool(section, QStringLiteral("IncludeVerseNumbers"), dialog.VerseNumbers->isChecked());
-}
-
-void LoadBibleSearchSettings(TBibleSearchDlg& dialog, const QString& section, const QString& key)
+TBibleSearchSettings LoadBibleSearchSettings(const QString& section, const QString& key)
 {
     const TRegIniFile registry(key);
-    const bool headings = registry.ReadBool(section, QStringLiteral("IncludeChapterHeadings"), true);
-    const bool numbers = registry.ReadBool(section, QStringLiteral("IncludeVerseNumbers"), true);
-    for (size_t role = 0; role < VersionRoles.size(); ++role)
-        SetRoleVersion(dialog, role,
-                       registry.ReadString(OptionsSection, VersionNameValues[role], BuiltInVersionName));
-    dialog.ChapterHeadings->setChecked(headings);
-    dialog.VerseNumbers->setChecked(numbers);
+    TBibleSearchSettings settings;
+    ReadGroup(registry, section, BibleSearchChoices, settings);
+    settings.versionNames = ReadVersionNames(registry, OptionsSection);
+    return settings;
+}
+
+void SaveBibleSearchSettings(const TBibleSearchSettings& settings, const QString& section, const QString& key)
+{
+    TRegIniFile registry(key);
+    WriteGroup(registry, section, BibleSearchChoices, settings);
 }
 
 QString ToCommaText(const QStringList& items)

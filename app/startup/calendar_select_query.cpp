@@ -115,6 +115,6 @@ void TCalendarSelectQuery::ContinueButtonClick()
                                          : QStringLiteral("Selvarion - Old Calendar"));
     FMainForm.ShowHintInStatusBar();
     // The choice is kept at once: the record that stops this question is written next.
-    SaveViewOptions(FMainForm, QStringLiteral("Options"), SettingsKey);
+    SaveViewOptions(FMainForm.ViewOptions(), QStringLiteral("Options"), SettingsKey);
     accept();
 }

@@ -59,6 +59,23 @@ int FitInRoom(int value, int length, int first, int room)
 
 } // namespace
 
+QSize PrimaryScreenSize()
+{
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+QPoint OnScreenPlace(QPoint place, const QSize& size)
+{
+    const QSize screen = PrimaryScreenSize();
+    place.setX(std::max(0, place.x()));
+    place.setY(std::max(0, place.y()));
+    if (place.x() + size.width() > screen.width())
+        place.setX(screen.width() - size.width());
+    if (place.y() + size.height() > screen.height())
+        place.setY(screen.height() - size.height());
+    return place;
+}
+
 QRect FitOnScreen(QPoint place, QSize size, const QMargins& frame)
 {
     const QScreen* screen = QGuiApplication::screenAt(place);

@@ -6,6 +6,12 @@
 
 class QWidget;
 
+// The size of the primary screen.
+QSize PrimaryScreenSize();
+// Where a window of `size` at `place` goes to lie on the primary screen: its left and top
+// edges first, then its right and bottom edges where they can.
+QPoint OnScreenPlace(QPoint place, const QSize& size);
+
 // The client area at `place` of `size`, with the frame `frame` around it, fitted into the
 // available area of the screen at `place` (the primary screen when none is there): no larger
 // than that area, and moved as little as needed to lie inside it. Any numbers will do, those

@@ -89,18 +89,18 @@ TEST(SettingsStore, DialogPositionsAreKeptOnTheScreen)
     QWidget dialog;
     dialog.resize(400, 200);
     dialog.move(-30, -5);
-    SaveDialogPosition(dialog, QStringLiteral("DateWindow"), SettingsKey);
+    SaveDialogPosition(dialog.geometry(), QStringLiteral("DateWindow"), SettingsKey);
     EXPECT_EQ(StoredInt(QStringLiteral("DateWindow"), "Left"), 0);
     EXPECT_EQ(StoredInt(QStringLiteral("DateWindow"), "Top"), 0);
     dialog.move(Screen().width() - 100, Screen().height() - 50);
-    SaveDialogPosition(dialog, QStringLiteral("DateWindow"), SettingsKey);
+    SaveDialogPosition(dialog.geometry(), QStringLiteral("DateWindow"), SettingsKey);
     EXPECT_EQ(StoredInt(QStringLiteral("DateWindow"), "Left"), Screen().width() - 400);
     EXPECT_EQ(StoredInt(QStringLiteral("DateWindow"), "Top"), Screen().height() - 200);
     // Loading keeps the stored place on the screen; nothing stored centres the dialog.
     TRegIniFile(SettingsKey).WriteInteger(QStringLiteral("DateWindow"), QStringLiteral("Left"), -70);
-    LoadDialogPosition(dialog, QStringLiteral("DateWindow"), SettingsKey);
+    dialog.setGeometry(LoadDialogPosition(dialog.size(), QStringLiteral("DateWindow"), SettingsKey));
     EXPECT_EQ(dialog.x(), QGuiApplication::primaryScreen()->availableGeometry().left());
-    LoadDialogPosition(dialog, QStringLiteral("NoSuchWindow"), SettingsKey);
+    dialog.setGeometry(LoadDialogPosition(dialog.size(), QStringLiteral("NoSuchWindow"), SettingsKey));
     EXPECT_EQ(dialog.pos(), QPoint(Screen().width() / 2 - 200, Screen().height() / 2 - 100));
 }
 
@@ -110,7 +110,7 @@ TEST(SettingsStore, OversizedMainWindowIsStoredAtTheScreenSize)
     env.Create();
     env.main->setWindowState(Qt::WindowNoState);
     env.main->setGeometry(10, 20, Screen().width() + 300, 300);
-    SaveMainWindowPlacement(*env.main, QStringLiteral("MainWindow"), SettingsKey);
+    SaveMainWindowPlacement(env.main->Placement(), QStringLiteral("MainWindow"), SettingsKey);
     EXPECT_EQ(StoredInt(QStringLiteral("MainWindow"), "Left"), 0);
     EXPECT_EQ(StoredInt(QStringLiteral("MainWindow"), "Width"), Screen().width());
     EXPECT_EQ(StoredInt(QStringLiteral("MainWindow"), "Top"), 20);
