@@ -177,8 +177,10 @@ TBibleSearchDlg::TBibleSearchDlg(TSelvarionMainForm& mainForm)
 TBibleSearchDlg::~TBibleSearchDlg()
 {
     SaveDialogPosition(geometry(), QStringLiteral("BibleSearchWindow"), SettingsKey);
-    SaveBibleSearchSettings({ChapterHeadings->isChecked(), VerseNumbers->isChecked()},
-                            QStringLiteral("BibleSearchSettings"), SettingsKey);
+    TBibleSearchSettings settings;
+    settings.includeChapterHeadings = ChapterHeadings->isChecked();
+    settings.includeVerseNumbers = VerseNumbers->isChecked();
+    SaveBibleSearchSettings(settings, QStringLiteral("BibleSearchSettings"), SettingsKey);
     FMainForm.BibleSearchDlg = nullptr;
 }
 
