@@ -123,9 +123,6 @@ public:
 
     // The six version-name labels in role order (readings OT, NT, Apocrypha, then search).
     std::array<QLabel*, 6> VersionLabels() const;
-    // The names they show.
-    TVersionNames ShownVersionNames() const;
-    void ShowVersionNames(const TVersionNames& names);
 
     // Applies the changed settings to the main window (OK) or puts the controls back (Cancel).
     // OK is false when a question about the edited page was cancelled: nothing is applied and
@@ -198,6 +195,9 @@ private:
     };
     TSnapshot CurrentPreferences() const;
     void TakeSnapshot();
+    // The names the six version-name labels show.
+    TVersionNames ShownVersionNames() const;
+    void ShowVersionNames(const TVersionNames& names);
     // The Preferences as the store reads and writes them, the main window's part with them.
     void ApplyPreferences(const TPreferences& preferences);
     TPreferences Preferences() const;
