@@ -106,7 +106,7 @@ public:
     // Reader state.
     std::unique_ptr<TBibleFile> FMappedFile;   // the one mapped view, or nothing
     uint32_t FMappedSize = 0;                  // byte size of the mapped file
-    int32_t FMappedTestament = 1;        // 0 Old Testament, 1 New Testament, 2 Apocrypha
+    int32_t FMappedTestament = 1;              // 0 Old Testament, 1 New Testament, 2 Apocrypha
     std::string FOldTReadingsFile = BuiltInOldTFile;
     std::string FNewTReadingsFile = BuiltInNewTFile;
     std::string FApocReadingsFile = BuiltInApocFile;

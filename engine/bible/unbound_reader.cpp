@@ -1,7 +1,6 @@
 // The reader of installed versions: one verse a line, "book code TAB chapter TAB
 // verse TAB text", the book code being the two-digit book number and O, N or A.
 #include <algorithm>
-#include <cstring>
 
 #include "bible_reader.h"
 #include "bible_text.h"
