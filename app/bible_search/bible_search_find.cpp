@@ -212,11 +212,13 @@ std::string TBibleSearchDlg::FindPassage()
     const TRequest request(*this);
     const int part = SearchGroupItemIndex();
     const std::string& file = part == 0 ? FOldTSearchFile : part == 2 ? FApocSearchFile : FNewTSearchFile;
-    if (!BibleFileReadable(file)) {
+    const auto missing = [&] {
         CenteredMessageBox(this, MissingFileMessage(file, InProgramFolder(file)), QMessageBox::Ok,
                            QMessageBox::Critical);
-        return {};
-    }
+        return std::string();
+    };
+    if (!BibleFileReadable(file))
+        return missing();
     // The file as it now stands.
     MapBibleFile(file);
     const char* const builtIn[] = {BuiltInOldTFile, BuiltInNewTFile, BuiltInApocFile};
@@ -228,6 +230,9 @@ std::string TBibleSearchDlg::FindPassage()
         list->currentIndex(), list->currentText().toStdString(), eStartChapter->text().toStdString(),
         eStartVerse->text().toStdString(), eEndChapter->text().toStdString(),
         eEndVerse->text().toStdString());
+    // A file that changed while it was read is told as one found changed before.
+    if (!BibleFileReadable(file))
+        return missing();
     if (passage.empty()) {
         ShowInfo(QStringLiteral("An error occurred while searching. The search parameters may have been "
                                 "set incorrectly. Please re-enter your search parameters and try again."));

@@ -32,7 +32,7 @@ void BuildPage(benchmark::State& state, QDate day, bool freshReader)
     }
     auto newReader = [&] {
         auto reader = std::make_unique<TBibleReader>(controls, messages);
-        reader->FMappedText = reader->MapBibleFile(reader->FNewTReadingsFile);
+        reader->MapBibleFile(reader->FNewTReadingsFile);
         reader->FMappedTestament = 1;
         return reader;
     };

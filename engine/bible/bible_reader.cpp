@@ -15,23 +15,10 @@ const char* const BuiltInNames[3] = {BuiltInOldTFile, BuiltInNewTFile, BuiltInAp
 
 bool ValidPart(int part) { return part >= 0 && part <= 2; }
 
-// The copies of the files read last are kept, at most this many, and only while they fit
-// in this many bytes (the copy in use is always kept).
-constexpr size_t MaxKeptCopies = 6;
-constexpr uint64_t MaxKeptBytes = 64u << 20;
+// The places gathered in the files read last are kept for this many files.
+constexpr size_t MaxKeptPlaces = 6;
 
 }  // namespace
-
-// Keeps a summary's key positions in FKeys for its lifetime.
-class TBibleReader::TKeysInUse {
-public:
-    TKeysInUse(TBibleReader& reader, const TKeyPositions& keys) : reader_(reader) { reader_.FKeys = &keys; }
-    ~TKeysInUse() { reader_.FKeys = nullptr; }
-    TKeysInUse(const TKeysInUse&) = delete;
-    TKeysInUse& operator=(const TKeysInUse&) = delete;
-private:
-    TBibleReader& reader_;
-};
 
 void TRequestMessages::ShowMessage(const std::string& text) {
     if (FDepth > 0 && FShownInRequest) return;
@@ -52,50 +39,58 @@ std::string TBibleReader::BibleFilePath(const std::string& fileName) const {
     return (InProgramFolder(fileName) ? Controls.ProgramDir() : Controls.AppDataDir()) + fileName;
 }
 
-std::shared_ptr<const selvmap::FileCopy> TBibleReader::KeptCopy(const std::string& path) {
-    selvmap::FileStamp stamp;
-    if (!selvmap::RegularFileStamp(path, stamp)) return nullptr;
-    for (auto it = FKeptCopies.begin(); it != FKeptCopies.end(); ++it) {
-        if ((*it)->path != path || (*it)->stamp != stamp) continue;
-        auto copy = *it;
-        FKeptCopies.erase(it);
-        FKeptCopies.push_back(copy);
-        return copy;
+std::shared_ptr<const TKeyPlaces> TBibleReader::KeptPlaces(const std::string& path, const selvmap::FileStamp& stamp) {
+    for (auto it = FKeptPlaces.begin(); it != FKeptPlaces.end(); ++it) {
+        if (it->first != path || it->second->Stamp() != stamp) continue;
+        auto kept = std::move(*it);
+        FKeptPlaces.erase(it);
+        FKeptPlaces.push_back(std::move(kept));
+        return FKeptPlaces.back().second;
     }
     return nullptr;
 }
 
-void TBibleReader::Keep(std::shared_ptr<const selvmap::FileCopy> copy) {
-    std::erase_if(FKeptCopies, [&](const auto& kept) { return kept->path == copy->path; });
-    FKeptCopies.push_back(std::move(copy));
-    uint64_t bytes = 0;
-    for (const auto& kept : FKeptCopies) bytes += kept->size;
-    while (FKeptCopies.size() > 1 && (FKeptCopies.size() > MaxKeptCopies || bytes > MaxKeptBytes)) {
-        bytes -= FKeptCopies.front()->size;
-        FKeptCopies.erase(FKeptCopies.begin());
-    }
+void TBibleReader::Keep(const std::string& path, std::shared_ptr<const TKeyPlaces> places) {
+    std::erase_if(FKeptPlaces, [&](const auto& kept) { return kept.first == path; });
+    FKeptPlaces.emplace_back(path, std::move(places));
+    if (FKeptPlaces.size() > MaxKeptPlaces) FKeptPlaces.erase(FKeptPlaces.begin());
 }
 
-const char* TBibleReader::MapBibleFile(const std::string& fileName) {
-    FMappedCopy.reset();
-    FMappedText = nullptr;
+TBibleFile* TBibleReader::MapBibleFile(const std::string& fileName) {
+    NoteLostFile();
+    FMappedFile.reset();
     FMappedSize = 0;
     if (!bibletext::IsPlainFileName(fileName)) return nullptr;
     const std::string path = BibleFilePath(fileName);
-    std::shared_ptr<const selvmap::FileCopy> copy = KeptCopy(path);
-    if (!copy) {
-        copy = selvmap::ReadFileCopy(path);
-        if (!copy) return nullptr;
-        Keep(copy);
+    // A file that keeps changing while its places are gathered is opened again, a few times.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::unique_ptr<selvmap::StampedFile> file = selvmap::StampedFile::Open(path);
+        if (!file) return nullptr;
+        std::shared_ptr<const TKeyPlaces> places = KeptPlaces(path, file->Stamp());
+        if (!places && (places = TKeyPlaces::Gather(*file))) Keep(path, places);
+        if (!places) continue;
+        FReadStamps[path] = file->Stamp();
+        FMappedFile = std::make_unique<TBibleFile>(path, std::move(file), std::move(places));
+        FMappedSize = FMappedFile->Size();
+        return FMappedFile.get();
     }
-    FReadStamps[path] = copy->stamp;
-    FMappedCopy = std::move(copy);
-    FMappedText = FMappedCopy->bytes.get();
-    FMappedSize = FMappedCopy->size;
-    return FMappedText;
+    return nullptr;
+}
+
+void TBibleReader::NoteLostFile() {
+    if (!FMappedFile || !FMappedFile->Failed()) return;
+    FReadStamps[FMappedFile->Path()] = selvmap::FileStamp{};
+    FMappedFile.reset();
+    FMappedSize = 0;
+}
+
+void TBibleReader::Report(const std::string& text) {
+    if (FMappedFile && FMappedFile->Failed()) return;
+    Messages.ShowMessage(text);
 }
 
 bool TBibleReader::BibleFileReadable(const std::string& fileName) {
+    NoteLostFile();
     if (!bibletext::IsPlainFileName(fileName)) return false;
     const std::string path = BibleFilePath(fileName);
     selvmap::FileStamp stamp;
@@ -108,8 +103,12 @@ bool TBibleReader::BibleFileReadable(const std::string& fileName) {
 
 void TBibleReader::ForgetFile(const std::string& fileName) {
     const std::string path = BibleFilePath(fileName);
+    if (FMappedFile && FMappedFile->Failed() && FMappedFile->Path() == path) {
+        FMappedFile.reset();
+        FMappedSize = 0;
+    }
     FReadStamps.erase(path);
-    std::erase_if(FKeptCopies, [&](const auto& kept) { return kept->path == path; });
+    std::erase_if(FKeptPlaces, [&](const auto& kept) { return kept.first == path; });
 }
 
 void TBibleReader::MapNewTReadingsFile() {
@@ -170,8 +169,11 @@ std::string TBibleReader::CollapseSpaces(const std::string& text) {
 }
 
 uint32_t TBibleReader::Find(const std::string& key, uint32_t start, uint32_t limit) const {
-    const char* hit = FindInMappedText(FMappedText, std::min(limit, FMappedSize), start, key);
-    return hit == nullptr ? NotFound : static_cast<uint32_t>(hit - FMappedText);
+    return FMappedFile ? FMappedFile->Find(key, start, limit) : NotFound;
+}
+
+std::string TBibleReader::Text(uint32_t at, uint32_t length) const {
+    return FMappedFile ? FMappedFile->Text(at, length) : std::string();
 }
 
 std::string TBibleReader::ListText(int part) const {
@@ -237,13 +239,9 @@ std::string TBibleReader::GetLastChapter(const std::string& bookName) const {
 
 bool TBibleReader::FindBuiltInBook(int bookIndex, uint32_t& start, uint32_t& end) const {
     if (bookIndex < 0 || bookIndex > 98) return false;
-    RememberBookMarkers();
-    start = FindFromTop("Book " + Padded(bookIndex, 2));
+    start = Find("Book " + Padded(bookIndex, 2), 0);
     if (start == NotFound) return false;
-    // The next book's marker follows the book's own, unless it also stands somewhere before.
-    const std::string next = "Book " + Padded(bookIndex + 1, 2);
-    end = FindFromTop(next);
-    if (end != NotFound && end < start) end = Find(next, start);
+    end = Find("Book " + Padded(bookIndex + 1, 2), start);
     return end != NotFound;
 }
 
@@ -267,18 +265,18 @@ std::string TBibleReader::GetVerseRange(int bookIndex, int chapter, int& lastVer
     const int firstVerse = (apoc && Controls.ApocText() == "Additions to Esther" && chapter == 10) ? 4 : 1;
     int k = firstVerse;
     // Markers are looked for only inside the book.
-    uint32_t hit = FindKey(marker(chapter, k), bookStart, bookEnd);
+    uint32_t hit = Find(marker(chapter, k), bookStart, bookEnd);
     if (hit == NotFound) return "Error";
     const uint32_t chapterStart = hit;
     for (;;) {
-        const uint32_t next = FindKey(marker(chapter, k + 1), hit, bookEnd);
+        const uint32_t next = Find(marker(chapter, k + 1), hit, bookEnd);
         ++k;
         if (next == NotFound) break;
         hit = next;
     }
     // k is one past the last marker found. The book's last chapter (no chapter after it
     // in this file) ends with the sentinel marker, which carries no verse.
-    const bool lastChapter = FindKey(marker(chapter + 1, 1), chapterStart, bookEnd) == NotFound;
+    const bool lastChapter = Find(marker(chapter + 1, 1), chapterStart, bookEnd) == NotFound;
     lastVerse = lastChapter ? k - 2 : k - 1;
     if (lastVerse < firstVerse) {
         lastVerse = -1;
@@ -306,16 +304,9 @@ std::string TBibleReader::BuildChapterVerseSummary(int bookIndex, const std::str
             else if (bookName == "Additions to Esther") first = 10;
         }
         const int last = ParseInt(GetLastChapter(bookName)).value_or(-1);
-        uint32_t bookStart = 0, bookEnd = 0;
-        TKeyPositions markers;
-        if (FindBuiltInBook(bookIndex, bookStart, bookEnd))
-            markers = BuiltInMarkerPositions(part == 2, bookIndex, bookStart, bookEnd);
-        const TKeysInUse use(*this, markers);
         append(first, last, [&](int c) { int lv; return GetVerseRange(bookIndex, c, lv); });
     } else {
         const int book = GetBookNumber();
-        const TKeyPositions chapterKeys = ChapterKeyPositions(book);
-        const TKeysInUse use(*this, chapterKeys);
         std::string firstText, lastText;
         GetFirstAndLastChapter(book, firstText, lastText);
         append(ParseInt(firstText).value_or(-1), ParseInt(lastText).value_or(-1),
@@ -399,7 +390,7 @@ std::string TBibleReader::ReadBuiltInPassage(int bookIndex, const std::string& s
         if (newChapter && c == ec && ev > v) return {};
 
         const uint32_t from = std::min<uint32_t>(at + uint32_t(marker.size()) + 1, next);
-        std::string piece = NormaliseVerse(std::string(FMappedText + from, next - from));
+        std::string piece = NormaliseVerse(Text(from, next - from));
         if (verseNumbers) piece = std::to_string(v) + " " + piece;
         if (first)
             text = (chapterHeadings && sc != ec ? "Chapter " + std::to_string(sc) + "\r\n\r\n" : "") +

@@ -7,13 +7,14 @@
 //
 // Mapping protocol (one mapped file at a time):
 //  - MapBibleFile releases the previous view before it maps the next one; it
-//    returns the new base and also stores it in FMappedText. The caller then
+//    returns the new view and also keeps it in FMappedFile. The caller then
 //    sets FMappedTestament (0 Old Testament, 1 New Testament, 2 Apocrypha).
-//    A view is a copy of the file read into memory: a file changed under the
-//    program leaves it as it was read. The copies of the last files read are
-//    kept while their files stay as they were.
+//    A view is the file open for reading in pieces (see TBibleFile), never
+//    held whole: the places of its keys are gathered once for each version of
+//    the file, and a request reads just the text it needs. A file changed under
+//    the program gives no more text; BibleFileReadable tells the change.
 //  - Between uses the New Testament readings file stays mapped:
-//      FMappedText = MapBibleFile(FNewTReadingsFile); FMappedTestament = 1;
+//      MapBibleFile(FNewTReadingsFile); FMappedTestament = 1;
 //  - Whoever maps another file (the readings page builder for an Old Testament
 //    or Apocrypha reading, the Find Bible Verses dialog for a search) maps the
 //    New Testament readings file back afterwards, as above; the dialog, ending
@@ -26,10 +27,11 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "bible_file.h"
 #include "file_mapping.h"
 #include "message_sink.h"
 
@@ -102,9 +104,9 @@ public:
     TBibleReader& operator=(const TBibleReader&) = delete;
 
     // Reader state.
-    const char* FMappedText = nullptr;   // base of the one mapped view, or nullptr
-    uint32_t FMappedSize = 0;            // byte size of the mapped file
-    int32_t FMappedTestament = 1;        // 0 Old Testament, 1 New Testament, 2 Apocrypha
+    std::unique_ptr<TBibleFile> FMappedFile;   // the one mapped view, or nothing
+    uint32_t FMappedSize = 0;                  // byte size of the mapped file
+    int32_t FMappedTestament = 1;              // 0 Old Testament, 1 New Testament, 2 Apocrypha
     std::string FOldTReadingsFile = BuiltInOldTFile;
     std::string FNewTReadingsFile = BuiltInNewTFile;
     std::string FApocReadingsFile = BuiltInApocFile;
@@ -115,13 +117,13 @@ public:
 
     // Whether `fileName` lies in the program folder (".dat" names) rather than the data folder.
     static bool InProgramFolder(const std::string& fileName) { return fileName.ends_with(".dat"); }
-    // Maps `fileName` (see InProgramFolder); returns
-    // the view's base or nullptr and stores it in FMappedText. A name with a folder
-    // in it is never read.
-    const char* MapBibleFile(const std::string& fileName);
+    // Maps `fileName` (see InProgramFolder); returns the view or nullptr and keeps it
+    // in FMappedFile. A name with a folder in it is never read.
+    TBibleFile* MapBibleFile(const std::string& fileName);
     // Whether `fileName` can be read: a plain file name of a regular file that is not
-    // empty and, when this reader read it before, has not changed since. A changed file
-    // gives false once, and is read as it now stands at its next use.
+    // empty and, when this reader read it before, has not changed since and gave all it
+    // was asked for. A changed file gives false once, and is read as it now stands at its
+    // next use.
     bool BibleFileReadable(const std::string& fileName);
     // The program itself replaced or removed `fileName`: no change of it is reported.
     void ForgetFile(const std::string& fileName);
@@ -173,36 +175,23 @@ protected:
     TRequestMessages Messages;
 
 private:
-    static constexpr uint32_t NotFound = UINT32_MAX;
-    // Offset of `key` in the mapped text at or after `start` and ending before `limit`
-    // (the end of the text by default), or NotFound.
+    static constexpr uint32_t NotFound = TBibleFile::NotFound;
+    // Offset of `key` in the mapped file at or after `start` and ending before `limit`
+    // (the end of the file by default), or NotFound.
     uint32_t Find(const std::string& key, uint32_t start, uint32_t limit = NotFound) const;
-    // Find from the top of the text, for the keys looked for again and again (a book's marker,
-    // a book's code): the answer is kept for each file mapped, known by its stamp.
-    uint32_t FindFromTop(const std::string& key) const;
-    // Gathers the first places of all book markers "Book nn" of the file in one pass, the first
-    // time one is looked for: a readings page looks for many books of one file.
-    void RememberBookMarkers() const;
-
-    // Every place where a key of one family stands in a stretch of the mapped text, gathered
-    // in one pass: the verse markers of a built-in book, or the chapter keys of an installed
-    // book. A chapter:verse summary asks for every chapter, each time from the book's start.
-    struct TKeyPositions {
-        std::string family;             // every key gathered begins with it
-        uint32_t from = 0, to = 0;      // keys at or after `from` that end by `to`
-        std::unordered_map<std::string, std::vector<uint32_t>> at;   // ascending offsets
-    };
-    class TKeysInUse;
-    // Find for a key of the family gathered in FKeys while a summary is built, else Find.
-    uint32_t FindKey(const std::string& key, uint32_t start, uint32_t limit = NotFound) const;
-    // Markers "ccc:vvv", or the Apocrypha book's prefix and "c:v", between the book's markers.
-    TKeyPositions BuiltInMarkerPositions(bool apocrypha, int bookIndex, uint32_t bookStart,
-                                         uint32_t bookEnd) const;
-    // The chapter keys "<book code> TAB chapter TAB" of an installed book, as UnboundGetLastVerse
-    // writes them, anywhere in the text.
-    TKeyPositions ChapterKeyPositions(int bookNumber) const;
+    // The mapped file's bytes from `at` on, `length` of them or fewer where it ends.
+    std::string Text(uint32_t at, uint32_t length) const;
+    // Shows a message about the mapped file, unless a read of it failed: what a file
+    // changed under the reader seems to hold is not told, the check of the file tells it.
+    void Report(const std::string& text);
+    // A view whose read failed is let go, and its file is told as changed at its next check.
+    void NoteLostFile();
     // The decimal number written without leading zeros at `at` and ended by `end`, or -1.
     int NumberAt(uint32_t at, char end) const;
+    // GetChapterVerse on the bytes of a key; those past its end read as 0.
+    bool ChapterVerseOf(std::string_view key, int32_t& chapter, int32_t& verse);
+    // GetChapterVerse on the line key at `line` of the mapped file.
+    bool ChapterVerseAt(uint32_t line, int32_t& chapter, int32_t& verse);
     // Start and end offsets of the markers "Book nn" and "Book nn+1"; false when either is missing.
     bool FindBuiltInBook(int bookIndex, uint32_t& start, uint32_t& end) const;
     // Verse marker of the built-in files: "ccc:vvv", or in the Apocrypha file the book's
@@ -220,16 +209,11 @@ private:
 
     // Where `fileName` lies (see InProgramFolder).
     std::string BibleFilePath(const std::string& fileName) const;
-    // The kept copy of the file at `path` while the file is as it was read, else nothing.
-    std::shared_ptr<const selvmap::FileCopy> KeptCopy(const std::string& path);
-    void Keep(std::shared_ptr<const selvmap::FileCopy> copy);
+    // The places gathered in the file at `path` while it has `stamp`, else nothing.
+    std::shared_ptr<const TKeyPlaces> KeptPlaces(const std::string& path, const selvmap::FileStamp& stamp);
+    void Keep(const std::string& path, std::shared_ptr<const TKeyPlaces> places);
 
-    // The copy that the view is, when MapBibleFile made the view; else nothing.
-    const selvmap::FileCopy* MappedCopy() const;
-
-    std::shared_ptr<const selvmap::FileCopy> FMappedCopy;   // what MapBibleFile read last
-    std::vector<std::shared_ptr<const selvmap::FileCopy>> FKeptCopies;   // the last used last
+    // The places of the files read last, by path, the last used last.
+    std::vector<std::pair<std::string, std::shared_ptr<const TKeyPlaces>>> FKeptPlaces;
     std::map<std::string, selvmap::FileStamp> FReadStamps;   // by path: the version last read
-    mutable std::map<std::pair<selvmap::FileStamp, std::string>, uint32_t> FFirstOccurrences;
-    const TKeyPositions* FKeys = nullptr;
 };

@@ -1,7 +1,6 @@
 // The reader of installed versions: one verse a line, "book code TAB chapter TAB
 // verse TAB text", the book code being the two-digit book number and O, N or A.
 #include <algorithm>
-#include <cstring>
 
 #include "bible_reader.h"
 #include "bible_text.h"
@@ -35,22 +34,22 @@ uint32_t TBibleReader::LineKeyEnd(uint32_t line) const {
     // The key is the book code and three TABs around the two numbers (at most 12 bytes).
     // Searching for the next line from its end rather than a fixed distance past the
     // line's start also reads lines whose text is empty or very short.
+    const std::string key = Text(line, 12);
     int tabs = 0;
-    for (uint32_t p = line; p < FMappedSize && p < line + 12; ++p) {
-        if (FMappedText[p] == '\t' && ++tabs == 3) return p + 1;
+    for (size_t p = 0; p < key.size(); ++p) {
+        if (key[p] == '\t' && ++tabs == 3) return line + uint32_t(p) + 1;
     }
     return line + 10;
 }
 
-TBibleReader::TKeyPositions TBibleReader::ChapterKeyPositions(int bookNumber) const {
-    TKeyPositions keys;
-    keys.family = BookId(bookNumber, PartLetter(Controls.SearchGroupItemIndex())) + "\t";
-    keys.to = FMappedSize;
-    for (uint32_t at = FindFromTop(keys.family); at != NotFound; at = Find(keys.family, at + 1)) {
-        const int chapter = NumberAt(at + uint32_t(keys.family.size()), '\t');
-        if (chapter >= 0) keys.at[keys.family + std::to_string(chapter) + "\t"].push_back(at);
-    }
-    return keys;
+int TBibleReader::NumberAt(uint32_t at, char end) const {
+    // At most nine digits and the end.
+    const std::string text = Text(at, 10);
+    size_t p = 0;
+    while (p < text.size() && p < 9 && IsDigit(text[p])) ++p;
+    if (p == 0 || p >= text.size() || text[p] != end) return -1;
+    if (text[0] == '0' && p > 1) return -1;   // no key is written with leading zeros
+    return std::stoi(text.substr(0, p));
 }
 
 bool TBibleReader::GetChapterVerse(const char* key, int32_t& chapter, int32_t& verse) {
@@ -58,12 +57,18 @@ bool TBibleReader::GetChapterVerse(const char* key, int32_t& chapter, int32_t& v
         Messages.ShowMessage("Error 201: In GetChapterVerse. PChar parameter was nil.");
         return false;
     }
+    return ChapterVerseOf(key, chapter, verse);
+}
+
+bool TBibleReader::ChapterVerseAt(uint32_t line, int32_t& chapter, int32_t& verse) {
+    // Every byte read below lies within the key's first 12.
+    return ChapterVerseOf(Text(line, 12), chapter, verse);
+}
+
+bool TBibleReader::ChapterVerseOf(std::string_view key, int32_t& chapter, int32_t& verse) {
     chapter = -1;
     verse = -1;
-    // Bytes past the mapped view (or past the end of a plain string) read as 0.
-    const bool inView = FMappedText != nullptr && key >= FMappedText && key < FMappedText + FMappedSize;
-    const size_t limit = inView ? size_t(FMappedText + FMappedSize - key) : std::strlen(key);
-    auto at = [&](size_t i) { return i < limit ? key[i] : '\0'; };
+    auto at = [&](size_t i) { return i < key.size() ? key[i] : '\0'; };
 
     size_t i = 4;
     if (!IsDigit(at(i))) return false;
@@ -75,7 +80,7 @@ bool TBibleReader::GetChapterVerse(const char* key, int32_t& chapter, int32_t& v
     ++i;  // the TAB after the chapter
     if (!IsDigit(at(i))) {
         if (digits == 1) return false;
-        Messages.ShowMessage("Error 203: In GetChapterVerse. A chapter number was found but no verse number was found.");
+        Report("Error 203: In GetChapterVerse. A chapter number was found but no verse number was found.");
         chapter = c;
         return true;
     }
@@ -91,14 +96,14 @@ void TBibleReader::GetFirstAndLastChapter(int bookNumber, std::string& firstChap
     firstChapter = "-1";
     lastChapter = "-1";
     const std::string id = BookId(bookNumber, PartLetterOfBook(bookNumber));
-    uint32_t p = FindFromTop(id + "\t");
+    uint32_t p = Find(id + "\t", 0);
     if (p == NotFound) {
-        Messages.ShowMessage("Error 301: In GetFirstAndLastChapter. Book \"" + id + "\" not in this file.");
+        Report("Error 301: In GetFirstAndLastChapter. Book \"" + id + "\" not in this file.");
         return;
     }
     int32_t chapter = -1, verse = -1;
-    if (!GetChapterVerse(FMappedText + p, chapter, verse)) {
-        Messages.ShowMessage("Error 302: In GetFirstAndLastChapter. GetChapterVerse returned False for the first book identifier found.");
+    if (!ChapterVerseAt(p, chapter, verse)) {
+        Report("Error 302: In GetFirstAndLastChapter. GetChapterVerse returned False for the first book identifier found.");
         return;
     }
     firstChapter = std::to_string(chapter);
@@ -109,7 +114,7 @@ void TBibleReader::GetFirstAndLastChapter(int bookNumber, std::string& firstChap
     uint32_t recorded = NotFound;
     bool ended = false;
     while (!ended) {
-        const uint32_t probe = FindKey(id + "\t" + std::to_string(c) + "\t", p);
+        const uint32_t probe = Find(id + "\t" + std::to_string(c) + "\t", p);
         bool found = probe != NotFound;
         if (found) {
             p = probe;
@@ -126,7 +131,7 @@ void TBibleReader::GetFirstAndLastChapter(int bookNumber, std::string& firstChap
                 }
                 p = line;
                 int32_t lc = -1, lv = -1;
-                GetChapterVerse(FMappedText + line, lc, lv);
+                ChapterVerseAt(line, lc, lv);
                 if (lc > current) {
                     c = lc - 1;
                     break;
@@ -137,11 +142,11 @@ void TBibleReader::GetFirstAndLastChapter(int bookNumber, std::string& firstChap
         ++c;
     }
     if (recorded == NotFound) {
-        Messages.ShowMessage("Error 304: In GetFirstAndLastChapter. Found the book \"" + id + "\" but the search for last chapter failed.");
+        Report("Error 304: In GetFirstAndLastChapter. Found the book \"" + id + "\" but the search for last chapter failed.");
         return;
     }
-    if (!GetChapterVerse(FMappedText + recorded, chapter, verse)) {
-        Messages.ShowMessage("Error 303: In GetFirstAndLastChapter. GetChapterVerse returned False.");
+    if (!ChapterVerseAt(recorded, chapter, verse)) {
+        Report("Error 303: In GetFirstAndLastChapter. GetChapterVerse returned False.");
         return;
     }
     lastChapter = std::to_string(chapter);
@@ -151,20 +156,19 @@ std::string TBibleReader::UnboundGetLastVerse(int bookNumber, int chapter, int& 
     lastVerse = -1;
     const std::string id = BookId(bookNumber, PartLetter(Controls.SearchGroupItemIndex()));
     const std::string key = id + "\t" + std::to_string(chapter) + "\t";
-    // The key begins with the book code: nothing before the code's first place can hold it.
-    uint32_t hit = FindKey(key, FindFromTop(id));
+    uint32_t hit = Find(key, 0);
     if (hit == NotFound) return "None";
     int32_t c = -1, first = -1;
     // A chapter whose first or last line gives no verse number has no range to show: like a
     // missing chapter it reads "None". Only a line that does not parse gets `failure`; one that
     // parses without a verse number was reported by GetChapterVerse itself.
     auto verseLine = [&](uint32_t line, int32_t& verse, const char* failure) {
-        if (GetChapterVerse(FMappedText + line, c, verse)) return verse != -1;
-        Messages.ShowMessage(failure);
+        if (ChapterVerseAt(line, c, verse)) return verse != -1;
+        Report(failure);
         return false;
     };
     if (!verseLine(hit, first, "Error 101: In UnboundGetLastVerse. GetChapterVerse returned False")) return "None";
-    for (uint32_t next = FindKey(key, LineKeyEnd(hit)); next != NotFound; next = FindKey(key, LineKeyEnd(hit)))
+    for (uint32_t next = Find(key, LineKeyEnd(hit)); next != NotFound; next = Find(key, LineKeyEnd(hit)))
         hit = next;
     int32_t last = -1;
     if (!verseLine(hit, last, "Error 102: In UnboundGetLastVerse. GetChapterVerse returned False")) return "None";
@@ -190,10 +194,10 @@ std::string TBibleReader::UnboundSearchForVerses(int book, const std::string& st
     const std::string nextId = BookId(n + 1, PartLetterOfBook(n + 1));
 
     // End of the book: the next book's first line, else the end of this book's last line.
-    uint32_t bookEnd = FindFromTop(nextId);
+    uint32_t bookEnd = Find(nextId, 0);
     if (bookEnd == NotFound) {
         uint32_t lastLine = NotFound;
-        for (uint32_t h = FindFromTop(id); h != NotFound; h = Find(id, LineKeyEnd(h))) lastLine = h;
+        for (uint32_t h = Find(id, 0); h != NotFound; h = Find(id, LineKeyEnd(h))) lastLine = h;
         bookEnd = FMappedSize;
         if (lastLine != NotFound) {
             const uint32_t lf = Find("\n", LineKeyEnd(lastLine));
@@ -205,9 +209,7 @@ std::string TBibleReader::UnboundSearchForVerses(int book, const std::string& st
     auto lineKey = [&](const std::string& c, const std::string& v) { return id + "\t" + c + "\t" + v + "\t"; };
 
     int c = sc, v = sv;
-    // Every line key begins with the book code: nothing before the code's first place holds one.
-    const uint32_t idTop = FindFromTop(id);
-    uint32_t p = Find(lineKey(startChapter, startVerse), idTop);
+    uint32_t p = Find(lineKey(startChapter, startVerse), 0);
     if (!within(p)) {
         // Step back to the nearest verse of the chapter that the file holds: the highest verse
         // below the start verse among the chapter's keys, each verse at its first place, found
@@ -215,12 +217,12 @@ std::string TBibleReader::UnboundSearchForVerses(int book, const std::string& st
         const std::string chapterKey = id + "\t" + std::to_string(c) + "\t";
         uint32_t found = NotFound;
         int f = 0;
-        for (uint32_t at = Find(chapterKey, idTop); at != NotFound; at = Find(chapterKey, at + 1)) {
+        for (uint32_t at = Find(chapterKey, 0); at != NotFound; at = Find(chapterKey, at + 1)) {
             const int verse = NumberAt(at + uint32_t(chapterKey.size()), '\t');
             if (verse > f && verse < v) f = verse, found = at;
         }
         if (found == NotFound) {
-            Messages.ShowMessage("Error 001: In UnboundSearchForVerses. Unable to find the initial search string. Searched backwards to the first verse in the current chapter without finding any verse.");
+            Report("Error 001: In UnboundSearchForVerses. Unable to find the initial search string. Searched backwards to the first verse in the current chapter without finding any verse.");
             return {};
         }
         // A search names the dialog's book and search file; a readings request its own.
@@ -233,9 +235,9 @@ std::string TBibleReader::UnboundSearchForVerses(int book, const std::string& st
         const uint32_t nextLine = Find(id, LineKeyEnd(found));
         int32_t nc = -1, nv = -1;
         if (!within(nextLine)) {
-            Messages.ShowMessage("Error 003: In UnboundSearchForVerses. After not finding the initial search string, and then searching backwards to find a previous verse, searched for the next book identifier following the previous verse, but it was not found.");
-        } else if (!GetChapterVerse(FMappedText + nextLine, nc, nv)) {
-            Messages.ShowMessage("Error 002: In UnboundSearchForVerses. After not finding the initial search string, and then searching backwards to find a previous verse, searched for and found the next book identifier following the previous verse, but there is no chapter verse information associated with this BkID.");
+            Report("Error 003: In UnboundSearchForVerses. After not finding the initial search string, and then searching backwards to find a previous verse, searched for the next book identifier following the previous verse, but it was not found.");
+        } else if (!ChapterVerseAt(nextLine, nc, nv)) {
+            Report("Error 002: In UnboundSearchForVerses. After not finding the initial search string, and then searching backwards to find a previous verse, searched for and found the next book identifier following the previous verse, but there is no chapter verse information associated with this BkID.");
         } else {
             return head + " was found and " + bookName + " " + std::to_string(nc) + ":" +
                    std::to_string(nv) + " was found. The verses between are missing.";
@@ -255,21 +257,21 @@ std::string TBibleReader::UnboundSearchForVerses(int book, const std::string& st
             lineEnd = Find(id, keyEnd);
             if (lineEnd == NotFound || lineEnd >= next) {
                 lineEnd = next;
-            } else if (GetChapterVerse(FMappedText + lineEnd, lc, lv)) {
+            } else if (ChapterVerseAt(lineEnd, lc, lv)) {
                 v = lv;  // another line stands between: follow the file
             } else {
-                Messages.ShowMessage(first
+                Report(first
                     ? "Error 004: In UnboundSearchForVerses. Found a BkID between the first verse and next incremented verse when finding the first verse. There is no chapter verse associated with this BkID"
                     : "Error 007: In UnboundSearchForVerses. In the repeat loop - found a BkID between two verses when finding the next incremented verse. There is no chapter verse associated with this BkID");
             }
         } else {
             lineEnd = Find(id, keyEnd);
             if (within(lineEnd)) {
-                if (GetChapterVerse(FMappedText + lineEnd, lc, lv)) {
+                if (ChapterVerseAt(lineEnd, lc, lv)) {
                     c = lc;
                     v = lv;
                 } else {
-                    Messages.ShowMessage(first
+                    Report(first
                         ? "Error 005: In UnboundSearchForVerses. After finding the first line, but not finding the first incremented search string (second line), found the next BkID after the beginning of the first line. There is no chapter verse associated with this BkID"
                         : "Error 008: In UnboundSearchForVerses. In the repeat loop - after not finding the next incremented search string, the next BkID after the previous line was found, but there is no chapter verse associated with this BkID");
                 }
@@ -282,7 +284,7 @@ std::string TBibleReader::UnboundSearchForVerses(int book, const std::string& st
                 // The file's end also ends its last line.
                 if (lineEnd == NotFound && bookEnd == FMappedSize && keyEnd < bookEnd) lineEnd = bookEnd;
                 if (lineEnd == NotFound) {
-                    Messages.ShowMessage(first
+                    Report(first
                         ? "Error 006: In UnboundSearchForVerses. After finding the first line, but not finding the first incremented search string (second line) and also not finding the next BkID after the beginning of the first line, failed to find a line feed character or a tab character. Therefore, unable to find the end of the first line."
                         : "Error 009: In UnboundSearchForVerses.  In the repeat loop - after not finding the next incremented search string, and also not finding the next BkID after the beginning of the next line, failed to find a line feed character or a tab character. Therefore, unable to find the end of the next line.");
                     return text;
@@ -291,7 +293,7 @@ std::string TBibleReader::UnboundSearchForVerses(int book, const std::string& st
         }
 
         const uint32_t from = std::min(keyEnd, lineEnd);
-        std::string piece = NormaliseVerse(std::string(FMappedText + from, lineEnd - from));
+        std::string piece = NormaliseVerse(Text(from, lineEnd - from));
         if (verseNumbers) piece = std::to_string(rv) + " " + piece;
         if (first)
             text = (chapterHeadings && sc != ec ? "Chapter " + std::to_string(rc) + "\r\n\r\n" : "") +

@@ -69,7 +69,7 @@ void TReadingsBuilder::MapPart(int part)
     const std::string& name = part == 0   ? FReader.FOldTReadingsFile
                               : part == 1 ? FReader.FNewTReadingsFile
                                           : FReader.FApocReadingsFile;
-    FReader.FMappedText = FReader.MapBibleFile(name);
+    FReader.MapBibleFile(name);
     FReader.FMappedTestament = part;
 }
 
@@ -83,11 +83,19 @@ void TReadingsBuilder::SetDay()
 
 std::string TReadingsBuilder::BuildBibleReadingsPage()
 {
-    const std::string missing = MissingFilesMessage();
-    if (!missing.empty()) {
-        FMessages.ShowMessage(missing);
-        return {};
+    std::string missing = MissingFilesMessage();
+    if (missing.empty()) {
+        std::string page = ReadPage();
+        // A file that changed while the page was read is told as one found changed before.
+        missing = MissingFilesMessage();
+        if (missing.empty()) return page;
     }
+    FMessages.ShowMessage(missing);
+    return {};
+}
+
+std::string TReadingsBuilder::ReadPage()
+{
     // The reader shows one message of the whole page. The page is read from the New Testament
     // file, as it now stands, unless a section maps another.
     const TBibleReader::TRequest request(FReader);

@@ -20,7 +20,7 @@ public:
                      const ILiveSettings& settings, IMessageSink& messages);
 
     // The whole page; empty (after one message) when a readings file is missing or
-    // damaged, or changed since it was read.
+    // damaged, or changed since it was read or while the page was read.
     std::string BuildBibleReadingsPage();
 
     // Day analysis. These read the builder state set by SetDay (called by
@@ -63,6 +63,8 @@ public:
 private:
     // The message for readings files that cannot be read, or "" when all can.
     std::string MissingFilesMessage();
+    // The page's sections, read from the readings files.
+    std::string ReadPage();
     // Fetches the reading "<key>,<part>".
     std::string Reading(const std::string& key, const char* part);
     // Maps the readings file of a Bible part: 0 Old Testament, 1 New, 2 Apocrypha.

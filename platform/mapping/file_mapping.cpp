@@ -17,21 +17,6 @@ FileStamp StampOf(const struct stat& st) {
                      static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-// Reads `size` bytes at the descriptor's position; false with errno, or with errno 0 when the
-// file ended first.
-bool ReadFully(int fd, char* into, uint64_t size) {
-    for (uint64_t done = 0; done < size;) {
-        const ssize_t got = ::read(fd, into + done, size - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            if (got == 0) errno = 0;
-            return false;
-        }
-        done += uint64_t(got);
-    }
-    return true;
-}
-
 // OpenRegularFile, with `flags` added to the open's own.
 int OpenRegular(const std::string& path, std::string& error, FileStamp* stamp, int flags) {
     // Not blocking: opening a FIFO for reading would wait for a writer.
@@ -89,33 +74,31 @@ bool RegularFileStamp(const std::string& path, FileStamp& stamp) {
     return true;
 }
 
-std::shared_ptr<const FileCopy> ReadFileCopy(const std::string& path) {
+std::unique_ptr<StampedFile> StampedFile::Open(const std::string& path) {
     std::string error;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        FileStamp before;
-        const int fd = OpenRegular(path, error, &before, O_NOFOLLOW);
-        if (fd < 0) return nullptr;
-        if (before.size <= 0 || uint64_t(before.size) > UINT32_MAX) {
-            ::close(fd);
-            return nullptr;
-        }
-        auto copy = std::make_shared<FileCopy>();
-        copy->path = path;
-        copy->size = uint32_t(before.size);
-        copy->bytes = std::make_unique_for_overwrite<char[]>(copy->size);
-        const bool read = ReadFully(fd, copy->bytes.get(), copy->size);
-        const bool failed = !read && errno != 0;
-        struct stat after {};
-        const bool unchanged = ::fstat(fd, &after) == 0 && StampOf(after) == before;
+    FileStamp stamp;
+    const int fd = OpenRegular(path, error, &stamp, O_NOFOLLOW);
+    if (fd < 0) return nullptr;
+    if (stamp.size <= 0 || uint64_t(stamp.size) > UINT32_MAX) {
         ::close(fd);
-        if (read && unchanged) {
-            copy->stamp = before;
-            return copy;
-        }
-        // A failed read ends it; a file cut short or grown meanwhile is read again.
-        if (failed) return nullptr;
+        return nullptr;
     }
-    return nullptr;
+    return std::unique_ptr<StampedFile>(new StampedFile(fd, stamp));
+}
+
+StampedFile::~StampedFile() { ::close(fd_); }
+
+bool StampedFile::Read(uint32_t offset, uint32_t length, char* into) const {
+    if (uint64_t(offset) + length > uint64_t(stamp_.size)) return false;
+    for (uint32_t done = 0; done < length;) {
+        const ssize_t got = ::pread(fd_, into + done, length - done, off_t(offset) + done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;   // failed, or the file ended first
+        done += uint32_t(got);
+    }
+    // The file changed under the read: what was read may mix its versions.
+    struct stat now {};
+    return ::fstat(fd_, &now) == 0 && StampOf(now) == stamp_;
 }
 
 }  // namespace selvmap

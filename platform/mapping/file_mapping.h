@@ -1,9 +1,9 @@
 #pragma once
 // Opening and reading the files the program is given to read: the Bible files, the settings
 // store, the personalized pages, the files chosen for a version. A file is opened only when it
-// is a regular file (a FIFO or a device would keep the program waiting). The Bible readers
-// take a copy of a whole file in memory of their own: a file changed or cut short afterwards,
-// by this program or another, leaves the copy as it was read, where a mapped view would fault.
+// is a regular file (a FIFO or a device would keep the program waiting). The Bible readers read
+// their files in pieces, each read checked against the file's stamp: a file changed or cut short
+// under the program, by this program or another, gives no bytes, where a mapped view would fault.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,16 +37,27 @@ bool ReadRegularFile(const QString& path, QByteArray& bytes, QString& error);
 // The stamp of the regular file at `path`, without opening it; false when there is none.
 bool RegularFileStamp(const std::string& path, FileStamp& stamp);
 
-// A whole file as it was read.
-struct FileCopy {
-    std::string path;
-    FileStamp stamp;
-    std::unique_ptr<char[]> bytes;
-    uint32_t size = 0;
-};
+// A regular file open for reading in pieces, so that a large file is never held whole. Every read
+// is checked against the stamp the file had when it was opened.
+class StampedFile {
+public:
+    // Opens the regular file at `path`: nothing when it cannot be opened, is empty or holds
+    // 4 GiB or more.
+    static std::unique_ptr<StampedFile> Open(const std::string& path);
+    ~StampedFile();
+    StampedFile(const StampedFile&) = delete;
+    StampedFile& operator=(const StampedFile&) = delete;
 
-// Reads the regular file at `path` whole. Nothing when it cannot be opened or read, is empty,
-// holds 4 GiB or more, or keeps changing while it is read (it is read again a few times).
-std::shared_ptr<const FileCopy> ReadFileCopy(const std::string& path);
+    const FileStamp& Stamp() const { return stamp_; }
+    uint32_t Size() const { return uint32_t(stamp_.size); }
+    // Reads `length` bytes at `offset` into `into`: false when the read fails or the file no
+    // longer holds them as it did when it was opened (changed or cut short since).
+    bool Read(uint32_t offset, uint32_t length, char* into) const;
+
+private:
+    StampedFile(int fd, const FileStamp& stamp) : fd_(fd), stamp_(stamp) {}
+    int fd_;
+    FileStamp stamp_;
+};
 
 }  // namespace selvmap

@@ -64,7 +64,7 @@ struct ReaderRig {
         controls.itemIndex = part;
         reader.FSearchActive = true;
         reader.SelectTestament();
-        return reader.FMappedText != nullptr;
+        return reader.FMappedFile != nullptr;
     }
     // Maps `file` as the given part, the way the dialog and the readings builder do.
     bool Map(const std::string& file, int part) {

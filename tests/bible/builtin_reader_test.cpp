@@ -197,13 +197,13 @@ TEST_F(BuiltInReader, SelectTestamentShowsTheListAndMapsTheSearchFile) {
     r.SelectTestament();
     EXPECT_EQ(c.shownList, 0);
     EXPECT_EQ(r.FMappedTestament, 0);
-    ASSERT_NE(r.FMappedText, nullptr);
-    EXPECT_EQ(std::string(r.FMappedText, 7), "Book 00");
+    ASSERT_NE(r.FMappedFile, nullptr);
+    EXPECT_EQ(r.FMappedFile->Text(0, 7), "Book 00");
     c.itemIndex = 5;   // no such part: nothing changes
     r.SelectTestament();
     EXPECT_EQ(c.shownList, 0);
     EXPECT_EQ(r.FMappedTestament, 0);
-    EXPECT_NE(r.FMappedText, nullptr);
+    EXPECT_NE(r.FMappedFile, nullptr);
 }
 
 }  // namespace

@@ -32,14 +32,14 @@ struct Mapping : ::testing::Test {
         fs::remove_all(dir);
     }
     std::string Mapped() const {
-        return std::string(rig->reader.FMappedText, rig->reader.FMappedSize);
+        return rig->reader.FMappedFile->Text(0, rig->reader.FMappedSize);
     }
 };
 
 TEST_F(Mapping, DatFilesComeFromTheProgramFolderOthersFromTheDataFolder) {
-    const char* base = rig->reader.MapBibleFile("NewTstmt.dat");
-    ASSERT_NE(base, nullptr);
-    EXPECT_EQ(base, rig->reader.FMappedText);
+    const TBibleFile* view = rig->reader.MapBibleFile("NewTstmt.dat");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view, rig->reader.FMappedFile.get());
     EXPECT_EQ(Mapped(), "Book 00 program");
     ASSERT_NE(rig->reader.MapBibleFile("Version.DAT"), nullptr);   // the extension is compared exactly
     EXPECT_EQ(Mapped(), "upper-case extension");
@@ -48,11 +48,11 @@ TEST_F(Mapping, DatFilesComeFromTheProgramFolderOthersFromTheDataFolder) {
 TEST_F(Mapping, FailuresLeaveNothingMapped) {
     ASSERT_NE(rig->reader.MapBibleFile("NewTstmt.dat"), nullptr);
     EXPECT_EQ(rig->reader.MapBibleFile("missing.txt"), nullptr);
-    EXPECT_EQ(rig->reader.FMappedText, nullptr);
+    EXPECT_EQ(rig->reader.FMappedFile, nullptr);
     EXPECT_EQ(rig->reader.FMappedSize, 0u);
     EXPECT_EQ(rig->reader.MapBibleFile("empty.txt"), nullptr);
     EXPECT_EQ(rig->reader.MapBibleFile(""), nullptr);   // the folder itself
-    EXPECT_EQ(rig->reader.FMappedText, nullptr);
+    EXPECT_EQ(rig->reader.FMappedFile, nullptr);
     // A name with a folder in it is never read, nor a FIFO (which would wait for a writer).
     const TFifo fifo((dir / "data" / "fifo.txt").string());
     for (const char* name : {"../data/NewTstmt.dat", "../program/NewTstmt.dat", "fifo.txt", "..", "empty.txt"}) {
@@ -93,20 +93,33 @@ TEST_F(Mapping, BooksAreLookedForAgainInAFileReplacedMeanwhile) {
     EXPECT_EQ(rig->reader.GetPassageText(0, "1", "1", "1", "1", false, false), "     New.");
 }
 
-TEST_F(Mapping, AFileCutShortUnderTheReaderNeverFaults) {
-    // Verses past the first pages of the file, read after it was cut short.
+TEST_F(Mapping, AFileChangedUnderTheReaderGivesNothingAndIsToldOnce) {
+    // Verses past the first pages of the file, read after the places of its keys were gathered.
     std::string text;
     for (int verse = 1; verse <= 400; ++verse)
         text += "40N\t1\t" + std::to_string(verse) + "\tVerse " + std::to_string(verse) + " of the chapter.\n";
     const fs::path file = dir / "data" / "web.txt";
-    std::ofstream(file) << text;
     rig->reader.FNewTReadingsFile = "web.txt";
+    auto verse399 = [&] { return rig->reader.GetPassageText(0, "1", "399", "1", "399", false, false); };
+    for (const bool cut : {true, false}) {   // cut short, or grown by another program
+        std::ofstream(file) << text;
+        rig->reader.ForgetFile("web.txt");
+        rig->reader.MapNewTReadingsFile();
+        if (cut)
+            fs::resize_file(file, 1000);
+        else
+            std::ofstream(file, std::ios::app) << "40N\t2\t1\tMore.\n";
+        EXPECT_EQ(verse399(), "") << cut;
+        EXPECT_TRUE(rig->sink.messages.empty()) << cut;
+        EXPECT_FALSE(rig->reader.BibleFileReadable("web.txt")) << cut;
+        EXPECT_TRUE(rig->reader.BibleFileReadable("web.txt")) << cut;
+    }
     rig->reader.MapNewTReadingsFile();
-    ASSERT_TRUE(rig->reader.BibleFileReadable("web.txt"));
-    fs::resize_file(file, 1000);
-    EXPECT_EQ(rig->reader.GetPassageText(0, "1", "399", "1", "399", false, false), "     Verse 399 of the chapter.");
-    // A file the program itself replaced is not reported as changed.
+    EXPECT_EQ(verse399(), "     Verse 399 of the chapter.");
+    // A file the program itself replaced is not reported as changed, even after a read of it failed.
+    rig->reader.MapNewTReadingsFile();
     std::ofstream(file) << text;
+    EXPECT_EQ(verse399(), "");
     rig->reader.ForgetFile("web.txt");
     EXPECT_TRUE(rig->reader.BibleFileReadable("web.txt"));
 }

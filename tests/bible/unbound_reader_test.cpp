@@ -64,11 +64,9 @@ TEST_F(InstalledReader, KeyAtTheVeryEndOfTheMappedViewIsNotReadPastIt) {
     std::ofstream(dir.path / "tail.txt", std::ios::binary) << "01O\t1\t1\tText\n02O\t12";
     c.appDataDir = dir.Dir();
     ASSERT_TRUE(rig.Map("tail.txt", 0));
-    int32_t ch = 0, v = 0;
-    EXPECT_TRUE(r.GetChapterVerse(r.FMappedText + 13, ch, v));
-    EXPECT_EQ(ch, 12);
-    EXPECT_EQ(v, -1);
-    EXPECT_EQ(rig.sink.Codes(), (Codes{"203"}));
+    // The last key gives its chapter; its verse would lie past the file's end.
+    EXPECT_EQ(Chapters(2), std::make_pair(std::string("12"), std::string("-1")));
+    EXPECT_EQ(rig.sink.Codes(), (Codes{"203", "304"}));
 }
 
 TEST_F(InstalledReader, NumbersBeyondThreeDigitsAreRefusedBeforeStepping) {
@@ -118,8 +116,8 @@ TEST_F(InstalledReader, VerseSummaryOfAnInstalledBook) {
     EXPECT_EQ(rig.sink.Codes(), (Codes{"301"}));
 }
 
-// The summary finds the chapter keys of a book in one pass; on a damaged book it still gives
-// what the search of each chapter gives: a chapter key inside a verse's text is a chapter's
+// The summary looks the chapter keys up among the places gathered in the file; on a damaged
+// book it still gives what the search of each chapter gives: a chapter key inside a verse's text is a chapter's
 // first line, a chapter written with a leading zero is another chapter, a line out of its
 // place ends its chapter.
 TEST_F(InstalledReader, SummaryOfADamagedBookAgreesWithEachChapter) {
@@ -135,6 +133,20 @@ TEST_F(InstalledReader, SummaryOfADamagedBookAgreesWithEachChapter) {
     EXPECT_EQ(Chapters(9), std::make_pair(std::string("1"), std::string("4")));
     EXPECT_EQ((std::vector<std::string>{LastVerse(9, 1), LastVerse(9, 2), LastVerse(9, 3), LastVerse(9, 4)}),
               (std::vector<std::string>{"1-9", "1-3", "None", "1-1"}));
+}
+
+// Keys too close together for their places to be kept are searched for in the file instead.
+TEST_F(InstalledReader, KeysTooDenseToKeepTheirPlacesAreSearchedFor) {
+    const ScratchFolder dir("selv_bible_dense");
+    std::ofstream file(dir.path / "dense.txt");
+    for (int chapter = 1; chapter <= 3; ++chapter)
+        for (int verse = 1; verse <= 999; ++verse) file << "40N\t" << chapter << "\t" << verse << "\t" << chapter << "." << verse << "\n";
+    file.close();
+    c.appDataDir = dir.Dir();
+    Search(1, "dense.txt");
+    EXPECT_EQ(Verses(40, "2", "999", "3", "1"), "     2.999\r\n\r\n     3.1");
+    EXPECT_EQ(LastVerse(40, 3), "1-999");
+    EXPECT_EQ(Chapters(40), std::make_pair(std::string("1"), std::string("3")));
 }
 
 TEST_F(InstalledReader, NeighbouringBooksBoundAPassage) {

@@ -2,6 +2,11 @@
 // neighbouring day, and the message for missing readings files.
 #include "readings_fixture.h"
 
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+
 class ReadingsPage : public ReadingsTest {};
 
 TEST_F(ReadingsPage, GreatFridayInServiceOrder)
@@ -160,13 +165,13 @@ TEST_F(ReadingsPage, VerseNumbersFollowTheSetting)
 
 TEST_F(ReadingsPage, BuilderMapsTheNewTestamentWhenNothingIsMapped)
 {
-    reader.FMappedText = reader.MapBibleFile("missing-version.txt");
+    reader.MapBibleFile("missing-version.txt");
     reader.FMappedTestament = 0;
     Select(QDate(2025, 7, 1));
     const std::string page = Page();
     EXPECT_NE(At(page, "     "), std::string::npos);
     EXPECT_EQ(reader.FMappedTestament, 1);
-    EXPECT_NE(reader.FMappedText, nullptr);
+    EXPECT_NE(reader.FMappedFile, nullptr);
 }
 
 class MissingFiles : public ReadingsTest {
@@ -224,6 +229,30 @@ TEST_F(MissingFiles, BothKinds)
               "the Preferences dialog box. If one or more of the files has a \".dat\" "
               "extension, then it may be necessary to manually replace the file(s) or "
               "reinstall the Selvarion program.");
+}
+
+TEST_F(MissingFiles, AFileChangedWhileThePageIsReadIsToldAndNoPageShown)
+{
+    // The installed version lacks the day's readings; at the reader's message of that, another
+    // program cuts the file short.
+    struct TCuttingSink : KeptMessages {
+        std::string file;
+        void ShowMessage(const std::string& text) override
+        {
+            KeptMessages::ShowMessage(text);
+            std::filesystem::resize_file(file, 3);
+        }
+    } sink;
+    const QTemporaryDir dir;
+    controls.appDataDir = dir.path().toStdString() + "/";
+    sink.file = controls.appDataDir + "partial.txt";
+    std::ofstream(sink.file) << "40N\t1\t1\tText.\n";
+    TBibleReader partial(controls, sink);
+    partial.FNewTReadingsFile = "partial.txt";
+    EXPECT_EQ(BuildBibleReadingsPage(calendar, partial, settings, sink), "");
+    ASSERT_EQ(sink.texts.size(), 2u);
+    EXPECT_EQ(sink.texts[0].rfind("Error 001: ", 0), 0u);
+    EXPECT_EQ(sink.texts[1].rfind("The file \"partial.txt\" is damaged or missing from the application data", 0), 0u);
 }
 
 TEST_F(MissingFiles, AFolderIsNotAFile)

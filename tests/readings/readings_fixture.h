@@ -21,7 +21,7 @@ protected:
     ReadingsTest()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        reader.FMappedText = reader.MapBibleFile(reader.FNewTReadingsFile);
+        reader.MapBibleFile(reader.FNewTReadingsFile);
         reader.FMappedTestament = 1;
     }
 

@@ -77,11 +77,11 @@ TEST_P(ReadingsSweep, EveryDay)
     EXPECT_EQ(errors, 0);
     // The built-in Apocrypha file may lack the Prayer of Azariah (a gap of the shipped
     // Bible text, not of the tables); then Great Saturday's sixteenth reading is bare.
-    reader.FMappedText = reader.MapBibleFile(reader.FApocReadingsFile);
+    reader.MapBibleFile(reader.FApocReadingsFile);
     reader.FMappedTestament = 2;
     if (reader.GetPassageText(12, "1", "1", "1", "1", false, false).empty())
         bare.erase("The Song of the Three Holy Children (Daniel 3:24-90)");
-    reader.FMappedText = reader.MapBibleFile(reader.FNewTReadingsFile);
+    reader.MapBibleFile(reader.FNewTReadingsFile);
     reader.FMappedTestament = 1;
     for (const std::string& reference : bare) ADD_FAILURE() << "empty passage: " << reference;
     EXPECT_EQ(empty, 0);

@@ -202,6 +202,29 @@ TEST_F(BibleSearchTest, AMissingSearchFileIsReported)
     EXPECT_FALSE(Searching());
 }
 
+TEST_F(BibleSearchTest, ASearchFileChangedWhileItIsReadIsReported)
+{
+    // A line without numbers stands inside the passage; at the reader's message of it, another
+    // program cuts the file short.
+    const QString path = env.DataDir() + "partial.txt";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("40N\t1\t1\tOne.\n40N\tx\n40N\t1\t2\tTwo.\n") > 0);
+    file.close();
+    SetMessageBoxHook([&](QMessageBox& box) {
+        env.messages << box.text();
+        QFile::resize(path, 3);
+        return QMessageBox::Ok;
+    });
+    Dlg().FNewTSearchFile = "partial.txt";
+    Enter("1", "1", "1", "2");
+    const QString page = Page();
+    Dlg().FindButtonClick();
+    ASSERT_EQ(env.messages.size(), 2);
+    EXPECT_TRUE(env.messages[0].startsWith("Error 004: "));
+    EXPECT_TRUE(LastMessage().startsWith("The file \"partial.txt\" is damaged or missing"));
+    EXPECT_EQ(Page(), page);
+}
+
 TEST_F(BibleSearchTest, EndOfOptionsMoveIntoTheApocryphaBooksThatStartLate)
 {
     Testament(2);
