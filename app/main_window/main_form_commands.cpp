@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <vector>
 
 #include "screen_classes.h"
 #include "selvarion_main_form.h"
@@ -196,26 +197,48 @@ const TCommand SearchCommands[] = {
      "F4", Run<&TForm::MFindSaintClick>, 0, BarBreak, {TButtonKind::Own, "MTBFindSaint", {}, &TForm::MTBFindSaint}},
 };
 
-const TCommand OptionsCommands[] = {
-    {&TForm::MOldCalendar, "MOldCalendar", "&Old Calendar", "Displays the readings for old calendar dates", "",
-     Run<&TForm::MOldCalendarClick>, Choice},
-    {&TForm::MNewCalendar, "MNewCalendar", "&New Calendar", "Displays the readings for new calendar dates", "",
-     Run<&TForm::MOldCalendarClick>, Choice},
-    {&TForm::MTroparionKontakion, "MTroparionKontakion", "&Selvarion",
-     "Troparia and Kontakia|Displays the troparia and kontakia for the selected date", "F8",
-     Run<&TForm::MTroparionKontakionClick>, Choice | Grouped, MenuBreak | BarBreak,
-     {TButtonKind::Own, "MTBSelvarion", {}, &TForm::MTBSelvarion}},
-    {&TForm::MDailyBibleReadings, "MDailyBibleReadings", "&Bible Readings",
-     "Bible Readings|Displays the bible readings for the selected date", "F9", Run<&TForm::MTroparionKontakionClick>,
-     Choice | Grouped, 0, {TButtonKind::Own, "MTBBibleReadings", {}, &TForm::MTBBibleReadings}},
-    {&TForm::MLivesSaints, "MLivesSaints", "&Synaxarion",
-     "Lives of Saints|Displays the lives of saints for the selected date", "F10",
-     Run<&TForm::MTroparionKontakionClick>, Choice | Grouped, 0,
-     {TButtonKind::Own, "MTBLivesSaints", {}, &TForm::MTBLivesSaints}},
-    {&TForm::MPreferences, "MPreferences", "&Preferences...", "", "", Run<&TForm::MPreferencesClick>, 0, MenuBreak},
-    {&TForm::MShowVerseNumbers, "MShowVerseNumbers", "S&how Verse Numbers", "", "F11",
-     Run<&TForm::MShowVerseNumbersClick>, Unlisted},
+// The page items and buttons of a kind of page.
+struct TPageControls {
+    QAction* TForm::*item;
+    QToolButton* TForm::*button;
 };
+
+TPageControls PageControls(TDayPage page)
+{
+    switch (page) {
+    case TDayPage::TroparionKontakion:
+        return {&TForm::MTroparionKontakion, &TForm::MTBSelvarion};
+    case TDayPage::DailyBibleReadings:
+        return {&TForm::MDailyBibleReadings, &TForm::MTBBibleReadings};
+    case TDayPage::LivesSaints:
+        break;
+    }
+    return {&TForm::MLivesSaints, &TForm::MTBLivesSaints};
+}
+
+// The calendars, a page item with its button for each kind of page, and the preferences.
+std::vector<TCommand> OptionsCommands()
+{
+    std::vector<TCommand> commands = {
+        {&TForm::MOldCalendar, "MOldCalendar", "&Old Calendar", "Displays the readings for old calendar dates", "",
+         Run<&TForm::MOldCalendarClick>, Choice},
+        {&TForm::MNewCalendar, "MNewCalendar", "&New Calendar", "Displays the readings for new calendar dates", "",
+         Run<&TForm::MOldCalendarClick>, Choice},
+    };
+    for (const TPageKind& kind : PageKinds()) {
+        const TPageControls controls = PageControls(kind.page);
+        const unsigned breaks = &kind == &PageKinds().front() ? MenuBreak | BarBreak : 0;
+        commands.push_back({controls.item, kind.itemName, kind.caption, kind.hint, kind.key,
+                            Run<&TForm::MTroparionKontakionClick>, Choice | Grouped, breaks,
+                            {TButtonKind::Own, kind.buttonName, {}, controls.button}});
+    }
+    commands.insert(commands.end(),
+                    {{&TForm::MPreferences, "MPreferences", "&Preferences...", "", "",
+                      Run<&TForm::MPreferencesClick>, 0, MenuBreak},
+                     {&TForm::MShowVerseNumbers, "MShowVerseNumbers", "S&how Verse Numbers", "", "F11",
+                      Run<&TForm::MShowVerseNumbersClick>, Unlisted}});
+    return commands;
+}
 
 const TCommand HelpCommands[] = {
     {&TForm::MHelpTopics, "MHelpTopics", "&HelpTopics", "Help Topics|Displays selvarion's help system", "",
@@ -353,34 +376,9 @@ void AddCommands(TForm& form, QMenu& menu, QToolBar& bar, std::span<const TComma
     }
 }
 
-struct TFindSaintTexts {
-    const char* menuCaption;
-    const char* buttonCaption;
-    const char* hint;
-};
-
-TFindSaintTexts FindSaintTexts(TDayPage page)
-{
-    switch (page) {
-    case TDayPage::TroparionKontakion:
-        return {"Find &Saint...", "Find Saint...",
-                "Finds the specified saint|Finds the specified saint, and goes to that page"};
-    case TDayPage::DailyBibleReadings:
-        return {"Find &Bible Verses...", "Find Bible Verses...",
-                "Finds the specified bible verses|Finds the specified bible verses, and displays "
-                "them in the text editor"};
-    case TDayPage::LivesSaints:
-        break;
-    }
-    return {"Find &Life of Saint...", "Find Life of Saint...",
-            "Finds the life of the specified saint|Finds the life of the specified saint, and "
-            "goes to that page"};
-}
-
 // Text buttons of the main toolbar keep their design width unless the style needs more room
 // for their caption or for one of the `otherCaptions` they take.
-void SetTextButtonWidth(std::initializer_list<QToolButton*> buttons, int width,
-                        const QStringList& otherCaptions = {})
+void SetTextButtonWidth(const QList<QToolButton*>& buttons, int width, const QStringList& otherCaptions = {})
 {
     for (QToolButton* button : buttons) {
         width = std::max(width, button->sizeHint().width());
@@ -452,17 +450,20 @@ void TSelvarionMainForm::CreateSearchCommands()
     MSearch->addAction(MEndBibleSearch);
     SetTextButtonWidth({MTBEndBibleSearch}, 132);
     QStringList findSaintCaptions;
-    for (TDayPage page : {TDayPage::TroparionKontakion, TDayPage::DailyBibleReadings, TDayPage::LivesSaints})
-        findSaintCaptions << QLatin1String(FindSaintTexts(page).buttonCaption);
+    for (const TPageKind& kind : PageKinds())
+        findSaintCaptions << PlainCaption(kind.findSaintCaption);
     SetTextButtonWidth({MTBFindSaint}, 132, findSaintCaptions);
 }
 
 void TSelvarionMainForm::CreateOptionsCommands()
 {
-    AddCommands(*this, *MOptions, *MainToolBar, OptionsCommands);
-    for (QToolButton* button : {MTBSelvarion, MTBBibleReadings, MTBLivesSaints})
-        button->setFont(PixelFont("Arial", 13, true));
-    SetTextButtonWidth({MTBSelvarion, MTBBibleReadings, MTBLivesSaints}, 106);
+    AddCommands(*this, *MOptions, *MainToolBar, OptionsCommands());
+    QList<QToolButton*> pageButtons;
+    for (const TPageKind& kind : PageKinds()) {
+        pageButtons << PageButton(kind.page);
+        pageButtons.back()->setFont(PixelFont("Arial", 13, true));
+    }
+    SetTextButtonWidth(pageButtons, 106);
 }
 
 void TSelvarionMainForm::CreateHelpCommands()
@@ -482,7 +483,29 @@ void TSelvarionMainForm::SetFindSaintTexts(const QString& menuCaption, const QSt
 
 void TSelvarionMainForm::ShowFindSaintTexts(TDayPage page)
 {
-    const TFindSaintTexts texts = FindSaintTexts(page);
-    SetFindSaintTexts(QLatin1String(texts.menuCaption), QLatin1String(texts.buttonCaption),
-                      QLatin1String(texts.hint), QLatin1String(texts.hint));
+    const TPageKind& kind = PageKindOf(page);
+    const QString hint = QLatin1String(kind.findSaintHint);
+    SetFindSaintTexts(QLatin1String(kind.findSaintCaption), PlainCaption(kind.findSaintCaption), hint, hint);
+}
+
+void TSelvarionMainForm::ShowStartPage(TDayPage page)
+{
+    CheckPageItems(page);
+    const TPageKind& kind = PageKindOf(page);
+    if (!kind.startFindSaintHint)
+        return;
+    // The menu item takes the long part of the hint as its tooltip too.
+    const QString hint = QLatin1String(kind.startFindSaintHint);
+    SetFindSaintTexts(QLatin1String(kind.findSaintCaption), PlainCaption(kind.findSaintCaption),
+                      hint.mid(hint.indexOf(QLatin1Char('|')) + 1), hint);
+}
+
+QAction* TSelvarionMainForm::PageItem(TDayPage page) const
+{
+    return this->*PageControls(page).item;
+}
+
+QToolButton* TSelvarionMainForm::PageButton(TDayPage page) const
+{
+    return this->*PageControls(page).button;
 }

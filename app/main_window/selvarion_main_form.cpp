@@ -260,22 +260,17 @@ bool TSelvarionMainForm::event(QEvent* e)
 
 TDayPage TSelvarionMainForm::CurrentPage() const
 {
-    if (MTroparionKontakion->isChecked())
-        return TDayPage::TroparionKontakion;
-    if (MDailyBibleReadings->isChecked())
-        return TDayPage::DailyBibleReadings;
+    for (const TPageKind& kind : PageKinds())
+        if (PageItem(kind.page)->isChecked())
+            return kind.page;
     return TDayPage::LivesSaints;
 }
 
 void TSelvarionMainForm::CheckPageItems(TDayPage page)
 {
-    MTroparionKontakion->setChecked(page == TDayPage::TroparionKontakion);
-    MDailyBibleReadings->setChecked(page == TDayPage::DailyBibleReadings);
-    MLivesSaints->setChecked(page == TDayPage::LivesSaints);
-    QToolButton* button = page == TDayPage::TroparionKontakion   ? MTBSelvarion
-                          : page == TDayPage::DailyBibleReadings ? MTBBibleReadings
-                                                                 : MTBLivesSaints;
-    button->setChecked(true);
+    for (const TPageKind& kind : PageKinds())
+        PageItem(kind.page)->setChecked(kind.page == page);
+    PageButton(page)->setChecked(true);
 }
 
 QString TSelvarionMainForm::GetShortDateTitle() const
@@ -359,10 +354,9 @@ void TSelvarionMainForm::MTroparionKontakionClick(QObject* sender)
     }
     TUpdateLock lock(this);
     TDayPage page = TDayPage::LivesSaints;
-    if (sender == MTroparionKontakion || sender == MTBSelvarion)
-        page = TDayPage::TroparionKontakion;
-    else if (sender == MDailyBibleReadings || sender == MTBBibleReadings)
-        page = TDayPage::DailyBibleReadings;
+    for (const TPageKind& kind : PageKinds())
+        if (sender == PageItem(kind.page) || sender == PageButton(kind.page))
+            page = kind.page;
     CheckPageItems(page);
     ShowFindSaintTexts(page);
     // While the Find dialog is open its commands stay off, so that it keeps its mode and text.

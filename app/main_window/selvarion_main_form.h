@@ -202,6 +202,11 @@ public:
     TDayPage CurrentPage() const;
     // Checks the page's menu item and puts its page button down.
     void CheckPageItems(TDayPage page);
+    // The window starts on `page`: its items as above, and the Find Saint texts it starts with.
+    void ShowStartPage(TDayPage page);
+    // The page's menu item and toolbar button.
+    QAction* PageItem(TDayPage page) const;
+    QToolButton* PageButton(TDayPage page) const;
     // Captions and hints ("short|long") of the Find Saint menu item and toolbar button.
     void SetFindSaintTexts(const QString& menuCaption, const QString& buttonCaption,
                            const QString& menuHint, const QString& buttonHint);
