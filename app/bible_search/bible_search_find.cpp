@@ -62,10 +62,9 @@ void ShowDayButtons(TSelvarionMainForm& form, bool show)
             bar->removeAction(commands[i]);
         }
     }
-    for (QWidget* button : {static_cast<QWidget*>(form.MTBSelvarion), static_cast<QWidget*>(form.MTBBibleReadings),
-                            static_cast<QWidget*>(form.MTBLivesSaints)})
+    for (const TPageKind& kind : PageKinds())
         for (QAction* item : bar->actions())
-            if (bar->widgetForAction(item) == button)
+            if (bar->widgetForAction(item) == form.PageButton(kind.page))
                 item->setVisible(show);
 }
 
@@ -75,9 +74,10 @@ void ShowDayButtons(TSelvarionMainForm& form, bool show)
 std::vector<QAction*> SearchModeDisabledCommands(const TSelvarionMainForm& form)
 {
     std::vector<QAction*> commands = DateCommands(form);
-    commands.insert(commands.end(), {form.MSave, form.MDeleteFile, form.MOldCalendar, form.MNewCalendar,
-                                     form.MTroparionKontakion, form.MDailyBibleReadings,
-                                     form.MLivesSaints, form.MPreferences, form.MShowVerseNumbers});
+    commands.insert(commands.end(), {form.MSave, form.MDeleteFile, form.MOldCalendar, form.MNewCalendar});
+    for (const TPageKind& kind : PageKinds())
+        commands.push_back(form.PageItem(kind.page));
+    commands.insert(commands.end(), {form.MPreferences, form.MShowVerseNumbers});
     return commands;
 }
 

@@ -97,11 +97,8 @@ QFont ArialBold(int pixels)
 
 QString ViewingText(TDayPage page, bool personalized)
 {
-    const char* what = page == TDayPage::TroparionKontakion   ? "troparia and kontakia"
-                       : page == TDayPage::DailyBibleReadings ? "bible verses"
-                                                              : "lives of saints";
     return QStringLiteral("Viewing %1%2 for ")
-        .arg(personalized ? QStringLiteral("personalized ") : QString(), QLatin1String(what));
+        .arg(personalized ? QStringLiteral("personalized ") : QString(), QLatin1String(PageKindOf(page).shows));
 }
 
 } // namespace
@@ -327,9 +324,7 @@ TDayNameInput TDateBox::DayNameInput() const
 
 void TDateBox::LoadLibraryPage(const TDayNameInput& day)
 {
-    const uint16_t key = LibraryKeyOf(day);
-    const char* document = day.page == TDayPage::TroparionKontakion ? LoadTropFromResource(key)
-                                                                      : LoadLivesFromResource(key);
+    const char* document = PageKindOf(day.page).loadDocument(LibraryKeyOf(day));
     QTextDocument& page = *FMainForm.MainRichEdit->document();
     if (document)
         LoadRtf(page, QByteArray(document, static_cast<qsizetype>(std::strlen(document))));
@@ -389,7 +384,7 @@ void TDateBox::ShowDayPage(bool withIcon)
                                       : fileExists ? QStringLiteral("Personalized file not loaded. ")
                                                    : QString();
             FMainForm.SetHint(notLoaded + ViewingText(page, false) + dateTitle);
-            if (page == TDayPage::DailyBibleReadings) {
+            if (!PageKindOf(page).loadDocument) {
                 QFont font = edit->document()->defaultFont();
                 font.setPointSize(12);
                 edit->document()->setDefaultFont(font);

@@ -105,8 +105,7 @@ void TCustomFindDialog::ShowOptionControls(bool shown)
     }
     // Saint mode: named after what it finds, the edit across the dialog and the buttons in a
     // row below it, with no room left where the options were.
-    setWindowTitle(FMainForm.CurrentPage() == TDayPage::TroparionKontakion ? QStringLiteral("Find Saint")
-                                                                             : QStringLiteral("Find Life of Saint"));
+    setWindowTitle(QLatin1String(PageKindOf(FMainForm.CurrentPage()).findSaintTitle));
     FindEdit->setGeometry(72, 8, 273, 22);
     for (int i = 0; i < 3; ++i)
         buttons[i]->setGeometry(108 + 81 * i, 38, 75, 25);

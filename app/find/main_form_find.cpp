@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "bible_search_dlg.h"
-#include "content_api.h"
 #include "custom_find_dialog.h"
 #include "date_box.h"
 #include "selvarion_main_form.h"
@@ -153,7 +152,7 @@ void TSelvarionMainForm::MFindNextClick()
 void TSelvarionMainForm::MFindSaintClick()
 {
     // The Bible Readings page searches for verses in a dialog of its own.
-    if (MDailyBibleReadings->isChecked()) {
+    if (CurrentPage() == TDayPage::DailyBibleReadings) {
         ShowBibleSearchDialog(*this);
         return;
     }
@@ -180,9 +179,7 @@ void TSelvarionMainForm::FindSaint(uint16_t options)
     const bool oldCalendar = MOldCalendar->isChecked();
     const uint16_t shownKey = oldCalendar ? DateBox->FOldMonth * 100 + DateBox->FOldDay
                                           : DateBox->FCivilMonth * 100 + DateBox->FCivilDay;
-    const auto search = MTroparionKontakion->isChecked() ? SearchTropLookupTable
-                        : MLivesSaints->isChecked()      ? SearchLivesLookupTable
-                                                         : nullptr;
+    const auto search = PageKindOf(CurrentPage()).findSaint;
     const uint16_t key = search ? search(name.constData(), shownKey) : 0;
     // The shown year may lack the day found (outside the old calendar's range).
     const QDate target = key ? KeyDate(*DateBox, oldCalendar, key) : QDate();

@@ -88,16 +88,8 @@ QString ReferenceTopic(int context)
 
 QString PopupTopic(int context, TDayPage shownPage)
 {
-    if (context == 163) {
-        switch (shownPage) {
-        case TDayPage::TroparionKontakion:
-            return PopupPart("popsearch/findsaint");
-        case TDayPage::DailyBibleReadings:
-            return PopupPart("popsearch/findbible");
-        case TDayPage::LivesSaints:
-            return PopupPart("popsearch/findlifeofsaint");
-        }
-    }
+    if (context == 163)
+        return PopupPart(PageKindOf(shownPage).findSaintPopupTopic);
     const char* page = PageOf(PopupTopics, context);
     return page ? PopupPart(page) : QString();
 }
@@ -106,8 +98,7 @@ QString FindDialogTopic(bool pageMode, TDayPage shownPage)
 {
     if (pageMode)
         return ReferencePart("refdlg/findpagedlg");
-    return ReferencePart(shownPage == TDayPage::TroparionKontakion ? "refdlg/findsaintdlg"
-                                                                  : "refdlg/findlifeofsaintdlg");
+    return ReferencePart(PageKindOf(shownPage).findSaintDialogTopic);
 }
 
 QString PreferencesTopic(TPreferencesTopic part)

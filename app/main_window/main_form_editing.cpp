@@ -1,5 +1,5 @@
-// The main window's editing commands: the Edit and Format menus, the edit toolbar and the
-// editor's popup menu, whose states follow the selection in the editor.
+// The main window's editing commands: the handlers of the Edit and Format menus, the edit
+// toolbar and the editor's popup menu, whose states follow the selection in the editor.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -8,7 +8,6 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QStyle>
@@ -25,7 +24,6 @@
 #include "font_dialog.h"
 #include "selvarion_main_form.h"
 #include "standard_colors.h"
-#include "toolbar_images.h"
 
 namespace {
 
@@ -111,142 +109,8 @@ int AlignmentTag(Qt::Alignment alignment, Qt::LayoutDirection direction)
 
 } // namespace
 
-void TSelvarionMainForm::CreateEditCommands()
+void TSelvarionMainForm::CreateFontBoxes()
 {
-    // Menus, between File and Search.
-    MEdit = new QMenu(QStringLiteral("&Edit"), this);
-    MEdit->setObjectName(QStringLiteral("MEdit"));
-    menuBar()->insertMenu(MSearch->menuAction(), MEdit);
-    MEdit->menuAction()->setStatusTip(QStringLiteral("Undo, delete, copy, insert and select text"));
-    MUndo = AddCommand(MEdit, "MUndo", QStringLiteral("&Undo"),
-                       QStringLiteral("Undo|Reverses the last action"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    MEdit->addSeparator();
-    MCut = AddCommand(MEdit, "MCut", QStringLiteral("Cu&t"),
-                      QStringLiteral("Cut|Removes the selection and puts it on the clipboard"),
-                      QKeySequence(Qt::CTRL | Qt::Key_X));
-    MCopy = AddCommand(MEdit, "MCopy", QStringLiteral("&Copy"),
-                       QStringLiteral("Copy|Copies the selection and puts it on the clipboard"),
-                       QKeySequence(Qt::CTRL | Qt::Key_C));
-    MPaste = AddCommand(MEdit, "MPaste", QStringLiteral("&Paste"),
-                        QStringLiteral("Paste|Inserts the text on the clipboard at the insertion point"),
-                        QKeySequence(Qt::CTRL | Qt::Key_V));
-    MDelete = AddCommand(MEdit, "MDelete", QStringLiteral("&Delete"),
-                         QStringLiteral("Removes the selection without puting it on the clipboard"),
-                         QKeySequence(Qt::Key_Delete));
-    MEdit->addSeparator();
-    MSelectAll = AddCommand(MEdit, "MSelectAll", QStringLiteral("Select &All"),
-                            QStringLiteral("Selects the entire document"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    for (QAction* item : {MUndo, MCut, MCopy, MPaste})
-        item->setEnabled(false);
-
-    MFormat = new QMenu(QStringLiteral("Fo&rmat"), this);
-    MFormat->setObjectName(QStringLiteral("MFormat"));
-    menuBar()->insertMenu(MSearch->menuAction(), MFormat);
-    MFormat->menuAction()->setStatusTip(QStringLiteral("Format text in the active document"));
-    MFont = AddCommand(MFormat, "MFont", QStringLiteral("&Font..."),
-                       QStringLiteral("Font Dialog|Opens the font selection dialog box"));
-    MFormat->addSeparator();
-    MBold = AddCommand(MFormat, "MBold", QStringLiteral("&Bold"),
-                       QStringLiteral("Bold|Makes the selection bold (toggle)"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    MItalic = AddCommand(MFormat, "MItalic", QStringLiteral("&Italic"),
-                         QStringLiteral("Italic|Makes the selection Italic (toggle)"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    MUnderline = AddCommand(MFormat, "MUnderline", QStringLiteral("&Underline"),
-                            QStringLiteral("Underline|Makes the selection underlined (toggle)"),
-                            QKeySequence(Qt::CTRL | Qt::Key_U));
-    MFormat->addSeparator();
-    MLeftAlign = AddCommand(MFormat, "MLeftAlign", QStringLiteral("&Left Align"),
-                            QStringLiteral("Left Align|Aligns the paragraph at the left margin"),
-                            QKeySequence(Qt::CTRL | Qt::Key_L));
-    MCenterAlign = AddCommand(MFormat, "MCenterAlign", QStringLiteral("&Center Align"),
-                              QStringLiteral("Center Align|Centers the paragraph between the margins"),
-                              QKeySequence(Qt::CTRL | Qt::Key_N));
-    MRightAlign = AddCommand(MFormat, "MRightAlign", QStringLiteral("&Right Align"),
-                             QStringLiteral("Right Align|Aligns the paragraph at the right margin"),
-                             QKeySequence(Qt::CTRL | Qt::Key_R));
-    MFormat->addSeparator();
-    MBullets = AddCommand(MFormat, "MBullets", QStringLiteral("Bulle&ts"),
-                          QStringLiteral("Bullets|Adds a bullet to the selected paragraph or paragraphs (toggle)"),
-                          QKeySequence(Qt::CTRL | Qt::Key_T));
-    for (QAction* item : {MBold, MItalic, MUnderline, MLeftAlign, MCenterAlign, MRightAlign, MBullets})
-        item->setCheckable(true);
-    MLeftAlign->setChecked(true);
-
-    // Print, in the File menu above Exit.
-    const QList<QAction*> fileItems = MFile->actions();
-    const qsizetype exitIndex = fileItems.indexOf(MExit);
-    QAction* beforePrint = exitIndex > 0 ? fileItems[exitIndex - 1] : MExit;
-    MPrint = new QAction(QStringLiteral("&Print..."), this);
-    MPrint->setObjectName(QStringLiteral("MPrint"));
-    MPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    MPrint->setToolTip(QStringLiteral("Prints the active document"));
-    MPrint->setStatusTip(QStringLiteral("Prints the active document"));
-    MFile->insertAction(beforePrint, MPrint);
-    connect(MPrint, &QAction::triggered, this, &TSelvarionMainForm::MPrintClick);
-
-    // The editor's popup menu.
-    MainRichEditPopupMenu = new QMenu(this);
-    MainRichEditPopupMenu->setObjectName(QStringLiteral("MainRichEditPopupMenu"));
-    const auto popupItem = [this](const char* name, const QString& caption, QAction* namesake) {
-        QAction* item = MainRichEditPopupMenu->addAction(caption);
-        item->setObjectName(QLatin1String(name));
-        item->setCheckable(namesake->isCheckable());
-        item->setEnabled(namesake->isEnabled());
-        return item;
-    };
-    PUUndo = popupItem("PUUndo", QStringLiteral("Undo"), MUndo);
-    MainRichEditPopupMenu->addSeparator();
-    PUCut = popupItem("PUCut", QStringLiteral("Cut"), MCut);
-    PUCopy = popupItem("PUCopy", QStringLiteral("Copy"), MCopy);
-    PUPaste = popupItem("PUPaste", QStringLiteral("Paste"), MPaste);
-    PUDelete = popupItem("PUDelete", QStringLiteral("Delete"), MDelete);
-    MainRichEditPopupMenu->addSeparator();
-    PUSelectAll = popupItem("PUSelectAll", QStringLiteral("Select All"), MSelectAll);
-    MainRichEditPopupMenu->addSeparator();
-    PUBold = popupItem("PUBold", QStringLiteral("Bold"), MBold);
-    PUItalic = popupItem("PUItalic", QStringLiteral("Italic"), MItalic);
-    PUUnderline = popupItem("PUUnderline", QStringLiteral("Underline"), MUnderline);
-    MainRichEditPopupMenu->addSeparator();
-    PULeftAlign = popupItem("PULeftAlign", QStringLiteral("Left Align"), MLeftAlign);
-    PUCenterAlign = popupItem("PUCenterAlign", QStringLiteral("Center Align"), MCenterAlign);
-    PURightAlign = popupItem("PURightAlign", QStringLiteral("Right Align"), MRightAlign);
-    MainRichEditPopupMenu->addSeparator();
-    PUBullets = popupItem("PUBullets", QStringLiteral("Bullets"), MBullets);
-    MainRichEdit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MainRichEdit, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        MainRichEditPopupMenuPopup();
-        MainRichEditPopupMenu->popup(MainRichEdit->viewport()->mapToGlobal(pos));
-    });
-
-    // The edit toolbar.
-    QFont barFont(QStringLiteral("Arial"));
-    barFont.setPixelSize(12);
-    barFont.setBold(false);
-    barFont.setItalic(false);
-    EditToolBar->setFont(barFont);
-    EditToolBar->setIconSize(QSize(16, 16));
-    // An image button; its caption is the short hint, the name the button goes by.
-    const auto button = [this](const char* name, TToolbarImage image, QAction* menuItem, bool checkable) {
-        auto* b = new QToolButton(EditToolBar);
-        b->setObjectName(QLatin1String(name));
-        b->setText(menuItem->toolTip());
-        b->setIcon(ToolbarImage(image));
-        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        b->setAutoRaise(true);
-        b->setCheckable(checkable);
-        b->setFixedSize(ImageButtonSize);
-        b->setFocusPolicy(Qt::NoFocus);
-        SetControlHint(b, menuItem->toolTip(), menuItem->statusTip());
-        EditToolBar->addWidget(b);
-        return b;
-    };
-    ETBUndo = button("ETBUndo", TToolbarImage::Undo, MUndo, false);
-    ETBCut = button("ETBCut", TToolbarImage::Cut, MCut, false);
-    ETBCopy = button("ETBCopy", TToolbarImage::Copy, MCopy, false);
-    ETBPaste = button("ETBPaste", TToolbarImage::Paste, MPaste, false);
-    for (QToolButton* b : {ETBUndo, ETBCut, ETBCopy, ETBPaste})
-        b->setEnabled(false);
-    EditToolBar->addSeparator();
-
     auto* hintOnEntry = new THintOnEntry(*this);
     ETBFontName = new QComboBox(EditToolBar);
     ETBFontName->setObjectName(QStringLiteral("ETBFontName"));
@@ -282,60 +146,19 @@ void TSelvarionMainForm::CreateEditCommands()
     ETBFontColor->installEventFilter(hintOnEntry);
     EditToolBar->addWidget(ETBFontColor);
 
-    ETBFontButton = button("ETBFontButton", TToolbarImage::Font, MFont, false);
-    EditToolBar->addSeparator();
-    ETBBold = button("ETBBold", TToolbarImage::Bold, MBold, true);
-    ETBItalic = button("ETBItalic", TToolbarImage::Italic, MItalic, true);
-    ETBUnderline = button("ETBUnderline", TToolbarImage::Underline, MUnderline, true);
-    EditToolBar->addSeparator();
-    ETBLeftAlign = button("ETBLeftAlign", TToolbarImage::LeftAlign, MLeftAlign, true);
-    ETBCenterAlign = button("ETBCenterAlign", TToolbarImage::CenterAlign, MCenterAlign, true);
-    ETBRightAlign = button("ETBRightAlign", TToolbarImage::RightAlign, MRightAlign, true);
-    for (QToolButton* b : {ETBLeftAlign, ETBCenterAlign, ETBRightAlign})
-        b->setAutoExclusive(true);
-    ETBLeftAlign->setChecked(true);
-    EditToolBar->addSeparator();
-    ETBBullets = button("ETBBullets", TToolbarImage::Bullets, MBullets, true);
-    EditToolBar->addSeparator();
-
-    // Commands: menu items, popup items and toolbar buttons.
-    const auto bind = [this](QAction* menuItem, QAction* popup, QToolButton* toolButton,
-                             void (TSelvarionMainForm::*handler)()) {
-        for (QAction* item : {menuItem, popup})
-            if (item)
-                connect(item, &QAction::triggered, this, handler);
-        if (toolButton)
-            connect(toolButton, &QToolButton::clicked, this, handler);
-    };
-    bind(MUndo, PUUndo, ETBUndo, &TSelvarionMainForm::MUndoClick);
-    bind(MCut, PUCut, ETBCut, &TSelvarionMainForm::MCutClick);
-    bind(MCopy, PUCopy, ETBCopy, &TSelvarionMainForm::MCopyClick);
-    bind(MPaste, PUPaste, ETBPaste, &TSelvarionMainForm::MPasteClick);
-    bind(MDelete, PUDelete, nullptr, &TSelvarionMainForm::MDeleteClick);
-    bind(MSelectAll, PUSelectAll, nullptr, &TSelvarionMainForm::MSelectAllClick);
-    bind(MFont, nullptr, ETBFontButton, &TSelvarionMainForm::MFontClick);
-    const auto bindFormat = [this](std::initializer_list<QObject*> senders,
-                                   void (TSelvarionMainForm::*handler)(QObject*)) {
-        for (QObject* sender : senders) {
-            const auto run = [this, sender, handler] { (this->*handler)(sender); };
-            if (auto* item = qobject_cast<QAction*>(sender))
-                connect(item, &QAction::triggered, this, run);
-            else
-                connect(static_cast<QToolButton*>(sender), &QToolButton::clicked, this, run);
-        }
-    };
-    bindFormat({MBold, PUBold, ETBBold}, &TSelvarionMainForm::ETBBoldClick);
-    bindFormat({MItalic, PUItalic, ETBItalic}, &TSelvarionMainForm::ETBItaliClick);
-    bindFormat({MUnderline, PUUnderline, ETBUnderline}, &TSelvarionMainForm::ETBUnderlineClick);
-    bindFormat({MLeftAlign, PULeftAlign, ETBLeftAlign, MCenterAlign, PUCenterAlign, ETBCenterAlign,
-                MRightAlign, PURightAlign, ETBRightAlign},
-               &TSelvarionMainForm::ETBAlignClick);
-    bindFormat({MBullets, PUBullets, ETBBullets}, &TSelvarionMainForm::ETBBulletsClick);
     connect(ETBFontName, &QComboBox::activated, this, &TSelvarionMainForm::ETBFontNameChange);
     connect(ETBFontSize, &QComboBox::activated, this, [this] { ETBFontSizeChange(false); });
     connect(ETBFontSize->lineEdit(), &QLineEdit::textEdited, this, [this] { ETBFontSizeChange(true); });
     connect(ETBFontColor, &QComboBox::activated, this, &TSelvarionMainForm::ETBFontColorChange);
+}
 
+void TSelvarionMainForm::FollowEditor()
+{
+    MainRichEdit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MainRichEdit, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        MainRichEditPopupMenuPopup();
+        MainRichEditPopupMenu->popup(MainRichEdit->viewport()->mapToGlobal(pos));
+    });
     // The states follow the editor, the clipboard and the window's activation.
     connect(MainRichEdit, &QTextEdit::selectionChanged, this, &TSelvarionMainForm::MainRichEditSelectionChange);
     connect(MainRichEdit, &QTextEdit::cursorPositionChanged, this, &TSelvarionMainForm::MainRichEditSelectionChange);

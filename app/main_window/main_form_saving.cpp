@@ -41,19 +41,6 @@ QString SaveQuestion(TSaveKind kind)
     return QStringLiteral("Replace existing personalized file?");
 }
 
-QString DeleteQuestionStart(TDayPage page)
-{
-    switch (page) {
-    case TDayPage::TroparionKontakion:
-        return QStringLiteral("Delete personalized troparia and kontakia file\n\n");
-    case TDayPage::DailyBibleReadings:
-        return QStringLiteral("Delete personalized bible readings file\n\n");
-    case TDayPage::LivesSaints:
-        break;
-    }
-    return QStringLiteral("Delete personalized lives of saints file\n\n");
-}
-
 // The stamp of the file at `path`; none when it is missing.
 selvmap::FileStamp PersonalFileStamp(const QString& path)
 {
@@ -202,7 +189,8 @@ bool TSelvarionMainForm::MSaveAsClick()
 void TSelvarionMainForm::MDeleteFileClick()
 {
     const QString path = QDir::toNativeSeparators(FPersonalFileName);
-    QString question = DeleteQuestionStart(CurrentPage()) + path + QStringLiteral("\n\nfrom your hard disk?");
+    QString question = QStringLiteral("Delete personalized %1 file\n\n%2\n\nfrom your hard disk?")
+                           .arg(QLatin1String(PageKindOf(CurrentPage()).fileHolds), path);
     if (MainRichEdit->document()->isModified())
         question += QStringLiteral("\n\nThe changes made to the page on screen will be lost.");
     if (ShowMessageCentered(question, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel) !=

@@ -17,22 +17,9 @@ void TSelvarionMainForm::SetViewOptions(const TViewOptions& options)
 {
     MNewCalendar->setChecked(!options.oldCalendar);
     MOldCalendar->setChecked(options.oldCalendar);
-    CheckPageItems(options.troparionKontakion   ? TDayPage::TroparionKontakion
-                   : options.dailyBibleReadings ? TDayPage::DailyBibleReadings
-                                                : TDayPage::LivesSaints);
-    // The troparia page keeps the Find Saint texts the window was built with.
-    if (options.troparionKontakion)
-        return;
-    if (options.dailyBibleReadings) {
-        const QString hint =
-            QStringLiteral("Finds the specified bible verses, and displays them in the editor window");
-        SetFindSaintTexts(QStringLiteral("Find &Bible Verses..."), QStringLiteral("Find Bible Verses..."), hint,
-                          QStringLiteral("Finds the specified bible verses|") + hint);
-    } else {
-        const QString hint = QStringLiteral("Finds the life of the specified saint, and goes to that page");
-        SetFindSaintTexts(QStringLiteral("Find &Life of Saint..."), QStringLiteral("Find Life of Saint..."), hint,
-                          QStringLiteral("Finds the life of the specified saint|") + hint);
-    }
+    ShowStartPage(options.troparionKontakion   ? TDayPage::TroparionKontakion
+                  : options.dailyBibleReadings ? TDayPage::DailyBibleReadings
+                                               : TDayPage::LivesSaints);
 }
 
 TWindowPlacement TSelvarionMainForm::Placement() const

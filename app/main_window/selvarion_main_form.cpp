@@ -1,14 +1,12 @@
 #include "selvarion_main_form.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QResizeEvent>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -19,8 +17,6 @@
 #include <QTextList>
 #include <QToolBar>
 #include <QToolButton>
-
-#include <tuple>
 
 #include "app_folders.h"
 #include "bar_picture_style.h"
@@ -39,63 +35,8 @@
 #include "screen_classes.h"
 #include "screen_fit.h"
 #include "settings_store.h"
-#include "toolbar_images.h"
 #include "ui_guards.h"
 #include "window_order.h"
-
-namespace {
-
-// A hint is "short|long": the short part is the tooltip, the long part the status text.
-void SetActionHint(QAction* action, const QString& hint)
-{
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    action->setToolTip(bar < 0 ? hint : hint.left(bar));
-    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-}
-
-struct TFindSaintTexts {
-    const char* menuCaption;
-    const char* buttonCaption;
-    const char* hint;
-};
-
-TFindSaintTexts FindSaintTexts(TDayPage page)
-{
-    switch (page) {
-    case TDayPage::TroparionKontakion:
-        return {"Find &Saint...", "Find Saint...",
-                "Finds the specified saint|Finds the specified saint, and goes to that page"};
-    case TDayPage::DailyBibleReadings:
-        return {"Find &Bible Verses...", "Find Bible Verses...",
-                "Finds the specified bible verses|Finds the specified bible verses, and displays "
-                "them in the text editor"};
-    case TDayPage::LivesSaints:
-        break;
-    }
-    return {"Find &Life of Saint...", "Find Life of Saint...",
-            "Finds the life of the specified saint|Finds the life of the specified saint, and "
-            "goes to that page"};
-}
-
-// Text buttons of the main toolbar keep their design width unless the style needs more room
-// for their caption or for one of the `otherCaptions` they take.
-void SetTextButtonWidth(std::initializer_list<QToolButton*> buttons, int width,
-                        const QStringList& otherCaptions = {})
-{
-    for (QToolButton* button : buttons) {
-        width = std::max(width, button->sizeHint().width());
-        const QString shown = button->text();
-        for (const QString& caption : otherCaptions) {
-            button->setText(caption);
-            width = std::max(width, button->sizeHint().width());
-        }
-        button->setText(shown);
-    }
-    for (QToolButton* button : buttons)
-        button->setFixedSize(width, 23);
-}
-
-} // namespace
 
 TSelvarionMainForm::TSelvarionMainForm(const TAppFolders& folders)
     : FMyDocumentsDir(folders.documentsDir), FAppDataDir(folders.appDataDir)
@@ -112,9 +53,18 @@ TSelvarionMainForm::TSelvarionMainForm(const TAppFolders& folders)
     FHelpFileName = ProgramFolder() + QStringLiteral("selvmain.qch");
     FSaveDialogDirectory = FMyDocumentsDir;
 
-    CreateMenusAndToolBar();
+    CreateMenusAndToolBars();
+    // The main toolbar's commands in the order of their buttons.
+    CreateFileCommands();
+    CreateOptionsCommands();
+    CreateSearchCommands();
+    CreateHelpCommands();
     CreateClientArea();
+    // The edit toolbar's, whose font boxes come after the page in the focus chain.
     CreateEditCommands();
+    CreateFontBoxes();
+    CreateFormatCommands();
+    FollowEditor();
     // The tool bars and the page's scroll bars are copied from pictures of their looks.
     auto* barStyle = new TBarPictureStyle;
     barStyle->setParent(this);
@@ -150,221 +100,6 @@ TSelvarionMainForm::~TSelvarionMainForm()
     SetHelpHook(nullptr);
     HtmlHelp::CloseAll();
     HtmlHelp::SetPlacementKey(QString());
-}
-
-QAction* TSelvarionMainForm::AddCommand(QMenu* menu, const char* name, const QString& caption,
-                                        const QString& hint, const QKeySequence& key)
-{
-    auto* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(key);
-    if (!hint.isEmpty())
-        SetActionHint(action, hint);
-    return action;
-}
-
-QToolButton* TSelvarionMainForm::AddImageButton(QAction* item, const char* name, TToolbarImage image)
-{
-    // The menus show no images.
-    item->setIcon(ToolbarImage(image));
-    item->setIconVisibleInMenu(false);
-    MainToolBar->addAction(item);
-    QWidget* button = MainToolBar->widgetForAction(item);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(ImageButtonSize);
-    return static_cast<QToolButton*>(button);
-}
-
-QToolButton* TSelvarionMainForm::AddPageButton(const char* name, const QString& caption,
-                                               QAction* item)
-{
-    auto* button = new QToolButton(MainToolBar);
-    button->setObjectName(QLatin1String(name));
-    button->setText(caption);
-    button->setToolTip(item->toolTip());
-    button->setStatusTip(item->statusTip());
-    button->setCheckable(true);
-    button->setAutoExclusive(true);
-    button->setAutoRaise(true);
-    button->setFont(PixelFont("Arial", 13, true));
-    MainToolBar->addWidget(button);
-    connect(button, &QToolButton::clicked, this, [this, button] { MTroparionKontakionClick(button); });
-    return button;
-}
-
-void TSelvarionMainForm::CreateMenusAndToolBar()
-{
-    MFile = menuBar()->addMenu(QStringLiteral("&File"));
-    MFile->setObjectName(QStringLiteral("MFile"));
-    SetActionHint(MFile->menuAction(),
-                  QStringLiteral("Select date, save, print active document or quit selvarion"));
-    MSelectDate = AddCommand(MFile, "MSelectDate", QStringLiteral("Sele&ct Date"),
-                             QStringLiteral("Select Date|Selects the date for the desired readings"),
-                             Qt::Key_F5);
-    MPreviousYear = AddCommand(MFile, "MPreviousYear", QStringLiteral("Pre&vious Year"),
-                               QStringLiteral("Previous Year|Selects the readings for the current date in the previous year"));
-    MPreviousDay = AddCommand(MFile, "MPreviousDay", QStringLiteral("Pr&evious Day"),
-                              QStringLiteral("Previous Day|Selects the readings for the previous day"),
-                              Qt::Key_F6);
-    MToday = AddCommand(MFile, "MToday", QStringLiteral("Return to &Today"),
-                        QStringLiteral("Return to Today|Selects the readings for today"),
-                        QKeySequence(Qt::CTRL | Qt::Key_Y));
-    MNextDay = AddCommand(MFile, "MNextDay", QStringLiteral("&Next Day"),
-                          QStringLiteral("Next Day|Selects the readings for the next day"), Qt::Key_F7);
-    MNextYear = AddCommand(MFile, "MNextYear", QStringLiteral("Next &Year"),
-                           QStringLiteral("Next Year|Selects the readings for the current date in the next year"));
-    MSave = AddCommand(MFile, "MSave", QStringLiteral("&Save"),
-                       QStringLiteral("Save|Creates or saves a personalized copy of the active document"),
-                       QKeySequence(Qt::CTRL | Qt::Key_S));
-    MSaveAs = AddCommand(MFile, "MSaveAs", QStringLiteral("Save &As..."),
-                         QStringLiteral("Save As|Saves a copy of the active document to a disk file"));
-    N3 = MFile->addSeparator();
-    N3->setObjectName(QStringLiteral("N3"));
-    N3->setVisible(false);
-    MDeleteFile = AddCommand(MFile, "MDeleteFile", QStringLiteral("&Delete File"), {},
-                             QKeySequence(Qt::CTRL | Qt::Key_D));
-    MDeleteFile->setVisible(false);
-    MFile->addSeparator();
-    MExit = AddCommand(MFile, "MExit", QStringLiteral("E&xit"),
-                       QStringLiteral("Quits selvarion and prompts to save the document"));
-
-    MSearch = menuBar()->addMenu(QStringLiteral("&Search"));
-    MSearch->setObjectName(QStringLiteral("MSearch"));
-    SetActionHint(MSearch->menuAction(), QStringLiteral("Search for text in the active document"));
-    MFind = AddCommand(MSearch, "MFind", QStringLiteral("&Find on This Page..."),
-                       QStringLiteral("Finds the specified text in the active document"),
-                       QKeySequence(Qt::CTRL | Qt::Key_F));
-    MFindNext = AddCommand(MSearch, "MFindNext", QStringLiteral("Find &Next"),
-                           QStringLiteral("Repeats the previous find in the active document"), Qt::Key_F3);
-    MFindNext->setEnabled(false);
-    MFindSaint = AddCommand(MSearch, "MFindSaint", QString(), QString(), Qt::Key_F4);
-    MEndBibleSearch = AddCommand(MSearch, "MEndBibleSearch", QStringLiteral("&End Bible Search"),
-                                 QStringLiteral("End Bible Search|Ends bible search mode, and reactivates the daily bible readings"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_E));
-    MEndBibleSearch->setEnabled(false);
-    MEndBibleSearch->setVisible(false);
-
-    MOptions = menuBar()->addMenu(QStringLiteral("&Options"));
-    MOptions->setObjectName(QStringLiteral("MOptions"));
-    SetActionHint(MOptions->menuAction(), QStringLiteral("Select user interface preferences"));
-    MOldCalendar = AddCommand(MOptions, "MOldCalendar", QStringLiteral("&Old Calendar"),
-                              QStringLiteral("Displays the readings for old calendar dates"));
-    MNewCalendar = AddCommand(MOptions, "MNewCalendar", QStringLiteral("&New Calendar"),
-                              QStringLiteral("Displays the readings for new calendar dates"));
-    MOptions->addSeparator();
-    MTroparionKontakion = AddCommand(MOptions, "MTroparionKontakion", QStringLiteral("&Selvarion"),
-                                     QStringLiteral("Troparia and Kontakia|Displays the troparia and kontakia for the selected date"),
-                                     Qt::Key_F8);
-    MDailyBibleReadings = AddCommand(MOptions, "MDailyBibleReadings", QStringLiteral("&Bible Readings"),
-                                     QStringLiteral("Bible Readings|Displays the bible readings for the selected date"),
-                                     Qt::Key_F9);
-    MLivesSaints = AddCommand(MOptions, "MLivesSaints", QStringLiteral("&Synaxarion"),
-                              QStringLiteral("Lives of Saints|Displays the lives of saints for the selected date"),
-                              Qt::Key_F10);
-    MOptions->addSeparator();
-    MPreferences = AddCommand(MOptions, "MPreferences", QStringLiteral("&Preferences..."), {});
-    // Never shown in the menu: the item only carries its shortcut.
-    MShowVerseNumbers = new QAction(QStringLiteral("S&how Verse Numbers"), this);
-    MShowVerseNumbers->setObjectName(QStringLiteral("MShowVerseNumbers"));
-    MShowVerseNumbers->setShortcut(Qt::Key_F11);
-    addAction(MShowVerseNumbers);
-    for (QAction* item : {MOldCalendar, MNewCalendar, MTroparionKontakion, MDailyBibleReadings, MLivesSaints})
-        item->setCheckable(true);
-
-    MHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    MHelp->setObjectName(QStringLiteral("MHelp"));
-    SetActionHint(MHelp->menuAction(), QStringLiteral("Get help"));
-    MHelpTopics = AddCommand(MHelp, "MHelpTopics", QStringLiteral("&HelpTopics"),
-                             QStringLiteral("Help Topics|Displays selvarion's help system"));
-    connect(MHelpTopics, &QAction::triggered, this, &TSelvarionMainForm::MHelpTopicsClick);
-    MFindEasterDate = AddCommand(MHelp, "MFindEasterDate", QStringLiteral("&Find the date of Easter..."),
-                                 QStringLiteral("Displays the dates of Western Easter and Pascha for the current year"));
-    MDonate = AddCommand(MHelp, "MDonate", QStringLiteral("&Express Appreciation..."), {});
-    MAboutSelvarion = AddCommand(MHelp, "MAboutSelvarion", QStringLiteral("&About Selvarion..."),
-                                 QStringLiteral("Shows program information"));
-    connect(MFindEasterDate, &QAction::triggered, this, &TSelvarionMainForm::MFindEasterDateClick);
-    connect(MDonate, &QAction::triggered, this, &TSelvarionMainForm::MDonateClick);
-    connect(MAboutSelvarion, &QAction::triggered, this, &TSelvarionMainForm::MAboutSelvarionClick);
-
-    MainToolBar = addToolBar(QStringLiteral("Main"));
-    MainToolBar->setObjectName(QStringLiteral("MainToolBar"));
-    MainToolBar->setMovable(false);
-    MainToolBar->setIconSize(QSize(16, 16));
-    const std::tuple<QAction*, const char*, TToolbarImage> commandButtons[] = {
-        {MSelectDate, "MTBSelectDate", TToolbarImage::SelectDate},
-        {MPreviousYear, "MTBPreviousYear", TToolbarImage::PreviousYear},
-        {MPreviousDay, "MTBPreviousDay", TToolbarImage::PreviousDay},
-        {MToday, "MTBToday", TToolbarImage::Today},
-        {MNextDay, "MTBNextDay", TToolbarImage::NextDay},
-        {MNextYear, "MTBNextYear", TToolbarImage::NextYear},
-        {MSave, "MTBSave", TToolbarImage::Save}};
-    for (const auto& [item, name, image] : commandButtons)
-        AddImageButton(item, name, image);
-    // The save button saves a copy in Bible search mode, with the same image.
-    MSaveAs->setIcon(MSave->icon());
-    MSaveAs->setIconVisibleInMenu(false);
-    MainToolBar->addSeparator();
-    MTBSelvarion = AddPageButton("MTBSelvarion", QStringLiteral("Selvarion"), MTroparionKontakion);
-    MTBBibleReadings = AddPageButton("MTBBibleReadings", QStringLiteral("Bible Readings"), MDailyBibleReadings);
-    MTBLivesSaints = AddPageButton("MTBLivesSaints", QStringLiteral("Synaxarion"), MLivesSaints);
-    SetTextButtonWidth({MTBSelvarion, MTBBibleReadings, MTBLivesSaints}, 106);
-    MainToolBar->addAction(MEndBibleSearch);
-    MTBEndBibleSearch = static_cast<QToolButton*>(MainToolBar->widgetForAction(MEndBibleSearch));
-    MTBEndBibleSearch->setObjectName(QStringLiteral("MTBEndBibleSearch"));
-    MTBEndBibleSearch->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    SetTextButtonWidth({MTBEndBibleSearch}, 132);
-    MainToolBar->addSeparator();
-    MTBFindSaint = new QToolButton(MainToolBar);
-    MTBFindSaint->setObjectName(QStringLiteral("MTBFindSaint"));
-    MTBFindSaint->setAutoRaise(true);
-    MainToolBar->addWidget(MTBFindSaint);
-    MainToolBar->addSeparator();
-    MTBHelpTopics = AddImageButton(MHelpTopics, "MTBHelpTopics", TToolbarImage::HelpTopics);
-    MainToolBar->addSeparator();
-    const QString findSaintHint =
-        QStringLiteral("Find Saint|Finds the specified saint, and goes to that page");
-    SetFindSaintTexts(QStringLiteral("Find &Saint..."), QStringLiteral("Find Saint..."),
-                      findSaintHint, findSaintHint);
-    QStringList findSaintCaptions;
-    for (TDayPage page : {TDayPage::TroparionKontakion, TDayPage::DailyBibleReadings, TDayPage::LivesSaints})
-        findSaintCaptions << QLatin1String(FindSaintTexts(page).buttonCaption);
-    SetTextButtonWidth({MTBFindSaint}, 132, findSaintCaptions);
-    // The editing commands fill this toolbar.
-    EditToolBar = new QToolBar(QStringLiteral("Edit"), this);
-    EditToolBar->setObjectName(QStringLiteral("EditToolBar"));
-    EditToolBar->setMovable(false);
-    addToolBarBreak();
-    addToolBar(EditToolBar);
-
-    connect(MSelectDate, &QAction::triggered, this, &TSelvarionMainForm::MSelectDateClick);
-    connect(MPreviousYear, &QAction::triggered, this, &TSelvarionMainForm::MPreviousYearClick);
-    connect(MPreviousDay, &QAction::triggered, this, &TSelvarionMainForm::MPreviousDayClick);
-    connect(MToday, &QAction::triggered, this, &TSelvarionMainForm::MTodayClick);
-    connect(MNextDay, &QAction::triggered, this, &TSelvarionMainForm::MNextDayClick);
-    connect(MNextYear, &QAction::triggered, this, &TSelvarionMainForm::MNextYearClick);
-    connect(MSave, &QAction::triggered, this, [this] { MSaveClick(MSave); });
-    connect(MSaveAs, &QAction::triggered, this, &TSelvarionMainForm::MSaveAsClick);
-    connect(MDeleteFile, &QAction::triggered, this, &TSelvarionMainForm::MDeleteFileClick);
-    connect(MExit, &QAction::triggered, this, &QWidget::close);
-    connect(MFind, &QAction::triggered, this, &TSelvarionMainForm::MFindClick);
-    connect(MFindNext, &QAction::triggered, this, &TSelvarionMainForm::MFindNextClick);
-    connect(MFindSaint, &QAction::triggered, this, &TSelvarionMainForm::MFindSaintClick);
-    connect(MTBFindSaint, &QToolButton::clicked, this, &TSelvarionMainForm::MFindSaintClick);
-    connect(MEndBibleSearch, &QAction::triggered, this, &TSelvarionMainForm::MEndBibleSearchClick);
-    // A checkable item has already flipped when it triggers: put it back, so that the save
-    // check still sees the page and calendar on screen and a cancelled switch changes nothing.
-    for (QAction* item : {MTroparionKontakion, MDailyBibleReadings, MLivesSaints})
-        connect(item, &QAction::triggered, this, [this, item](bool checked) {
-            item->setChecked(!checked);
-            MTroparionKontakionClick(item);
-        });
-    for (QAction* item : {MOldCalendar, MNewCalendar})
-        connect(item, &QAction::triggered, this, [this, item](bool checked) {
-            item->setChecked(!checked);
-            MOldCalendarClick(item);
-        });
-    connect(MShowVerseNumbers, &QAction::triggered, this, &TSelvarionMainForm::MShowVerseNumbersClick);
-    connect(MPreferences, &QAction::triggered, this, &TSelvarionMainForm::MPreferencesClick);
 }
 
 void TSelvarionMainForm::CreateClientArea()
@@ -526,33 +261,17 @@ bool TSelvarionMainForm::event(QEvent* e)
 
 TDayPage TSelvarionMainForm::CurrentPage() const
 {
-    if (MTroparionKontakion->isChecked())
-        return TDayPage::TroparionKontakion;
-    if (MDailyBibleReadings->isChecked())
-        return TDayPage::DailyBibleReadings;
+    for (const TPageKind& kind : PageKinds())
+        if (PageItem(kind.page)->isChecked())
+            return kind.page;
     return TDayPage::LivesSaints;
 }
 
 void TSelvarionMainForm::CheckPageItems(TDayPage page)
 {
-    MTroparionKontakion->setChecked(page == TDayPage::TroparionKontakion);
-    MDailyBibleReadings->setChecked(page == TDayPage::DailyBibleReadings);
-    MLivesSaints->setChecked(page == TDayPage::LivesSaints);
-    QToolButton* button = page == TDayPage::TroparionKontakion   ? MTBSelvarion
-                          : page == TDayPage::DailyBibleReadings ? MTBBibleReadings
-                                                                 : MTBLivesSaints;
-    button->setChecked(true);
-}
-
-void TSelvarionMainForm::SetFindSaintTexts(const QString& menuCaption, const QString& buttonCaption,
-                                           const QString& menuHint, const QString& buttonHint)
-{
-    MFindSaint->setText(menuCaption);
-    MTBFindSaint->setText(buttonCaption);
-    SetActionHint(MFindSaint, menuHint);
-    const qsizetype bar = buttonHint.indexOf(QLatin1Char('|'));
-    MTBFindSaint->setToolTip(bar < 0 ? buttonHint : buttonHint.left(bar));
-    MTBFindSaint->setStatusTip(bar < 0 ? buttonHint : buttonHint.mid(bar + 1));
+    for (const TPageKind& kind : PageKinds())
+        PageItem(kind.page)->setChecked(kind.page == page);
+    PageButton(page)->setChecked(true);
 }
 
 QString TSelvarionMainForm::GetShortDateTitle() const
@@ -636,14 +355,11 @@ void TSelvarionMainForm::MTroparionKontakionClick(QObject* sender)
     }
     TUpdateLock lock(this);
     TDayPage page = TDayPage::LivesSaints;
-    if (sender == MTroparionKontakion || sender == MTBSelvarion)
-        page = TDayPage::TroparionKontakion;
-    else if (sender == MDailyBibleReadings || sender == MTBBibleReadings)
-        page = TDayPage::DailyBibleReadings;
+    for (const TPageKind& kind : PageKinds())
+        if (sender == PageItem(kind.page) || sender == PageButton(kind.page))
+            page = kind.page;
     CheckPageItems(page);
-    const TFindSaintTexts texts = FindSaintTexts(page);
-    SetFindSaintTexts(QLatin1String(texts.menuCaption), QLatin1String(texts.buttonCaption),
-                      QLatin1String(texts.hint), QLatin1String(texts.hint));
+    ShowFindSaintTexts(page);
     // While the Find dialog is open its commands stay off, so that it keeps its mode and text.
     if (page != TDayPage::LivesSaints && !(CustomFindDialog && CustomFindDialog->isVisible())) {
         MFindSaint->setEnabled(true);

@@ -33,7 +33,6 @@ class TIconColumnLayout;
 class TModPanel;
 class TOptionsDialog;
 class TRzPanel;
-enum class TToolbarImage;
 struct TAppFolders;
 struct TPreferences;
 struct TViewOptions;
@@ -206,6 +205,11 @@ public:
     TDayPage CurrentPage() const;
     // Checks the page's menu item and puts its page button down.
     void CheckPageItems(TDayPage page);
+    // The window starts on `page`: its items as above, and the Find Saint texts it starts with.
+    void ShowStartPage(TDayPage page);
+    // The page's menu item and toolbar button.
+    QAction* PageItem(TDayPage page) const;
+    QToolButton* PageButton(TDayPage page) const;
     // Captions and hints ("short|long") of the Find Saint menu item and toolbar button.
     void SetFindSaintTexts(const QString& menuCaption, const QString& buttonCaption,
                            const QString& menuHint, const QString& buttonHint);
@@ -325,15 +329,23 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void CreateMenusAndToolBar();
+    // The menus, the editor's popup menu and the toolbars, which the commands then fill: each
+    // menu's commands with their popup items and toolbar buttons.
+    void CreateMenusAndToolBars();
+    void CreateFileCommands();
+    void CreateEditCommands();
+    void CreateFormatCommands();
+    void CreateSearchCommands();
+    void CreateOptionsCommands();
+    void CreateHelpCommands();
+    // The font name, size and colour boxes of the edit toolbar.
+    void CreateFontBoxes();
     void CreateClientArea();
     void CreateShowNextIcon();
-    void CreateEditCommands();
-    QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
-                        const QString& hint, const QKeySequence& key = {});
-    // A main toolbar button with an image that runs the menu item `item`.
-    QToolButton* AddImageButton(QAction* item, const char* name, TToolbarImage image);
-    QToolButton* AddPageButton(const char* name, const QString& caption, QAction* item);
+    // The popup menu and the editing commands' states follow the editor.
+    void FollowEditor();
+    // The Find Saint menu item's and toolbar button's captions and hints for `page`.
+    void ShowFindSaintTexts(TDayPage page);
     // The reference topic of a context as the windows stand now.
     QString ReferenceTopicNow(int context) const;
     // Where the popup topic of a context is shown.
