@@ -187,7 +187,7 @@ TBibleSearchDlg::~TBibleSearchDlg()
 std::string TBibleSearchDlg::BuildBibleReadingsPage()
 {
     // The page is read from the readings files also while a search is open, whose file
-    // is mapped again afterwards.
+    // is opened again afterwards.
     const bool searching = FSearchActive;
     if (searching)
         MapNewTReadingsFile();

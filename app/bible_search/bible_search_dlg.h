@@ -1,6 +1,6 @@
 #pragma once
 // The Find Bible Verses dialog. It is the program's Bible text reader: it keeps the
-// versions of the readings and search roles, keeps the New Testament readings file mapped
+// versions of the readings and search roles, keeps the New Testament readings file open
 // between uses, and builds the day's Bible Readings page.
 #include <QDialog>
 #include <QTextCharFormat>
@@ -27,7 +27,7 @@ class TBibleSearchDlg : public QDialog,
                         public TBibleReader {
     Q_OBJECT
 public:
-    // Loads the dialog's position and settings and maps the New Testament readings file.
+    // Loads the dialog's position and settings and opens the New Testament readings file.
     explicit TBibleSearchDlg(TSelvarionMainForm& mainForm);
     // Writes the dialog's position and settings.
     ~TBibleSearchDlg() override;
@@ -70,7 +70,7 @@ public:
     void FindButtonClick();
     // Leaves Bible search mode and closes the dialog.
     void EndSearchButtonClick();
-    // The versions of the roles changed: the New Testament readings file is mapped again,
+    // The versions of the roles changed: the New Testament readings file is opened again,
     // or, while a search is open, the search file of its part, whose book list may be new.
     void RoleVersionsChanged();
     // Shows the dialog's help topic, then gives the focus back to the book list.

@@ -23,7 +23,7 @@
 #include "content_api.h"
 #include "custom_calendar.h"
 #include "day_page_names.h"
-#include "file_mapping.h"
+#include "file_reading.h"
 #include "help_contexts.h"
 #include "message_box.h"
 #include "options_dialog.h"
@@ -356,7 +356,7 @@ void TDateBox::ShowDayPage(bool withIcon)
         QByteArray bytes;
         QString trouble;
         FMainForm.RememberPersonalFile();
-        if (selvmap::ReadRegularFile(FMainForm.FPersonalFileName, bytes, trouble) && !LoadRtf(*edit->document(), bytes))
+        if (filereading::ReadRegularFile(FMainForm.FPersonalFileName, bytes, trouble) && !LoadRtf(*edit->document(), bytes))
             trouble = QStringLiteral("It holds no rich text page.");
         if (!trouble.isEmpty()) {
             personal = false;

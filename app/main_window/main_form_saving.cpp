@@ -42,10 +42,10 @@ QString SaveQuestion(TSaveKind kind)
 }
 
 // The stamp of the file at `path`; none when it is missing.
-selvmap::FileStamp PersonalFileStamp(const QString& path)
+filereading::FileStamp PersonalFileStamp(const QString& path)
 {
-    selvmap::FileStamp stamp;
-    selvmap::RegularFileStamp(QFile::encodeName(path).toStdString(), stamp);
+    filereading::FileStamp stamp;
+    filereading::RegularFileStamp(QFile::encodeName(path).toStdString(), stamp);
     return stamp;
 }
 

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "day_page_names.h"
-#include "file_mapping.h"
+#include "file_reading.h"
 #include "rich_edit_printing.h"
 
 class QAction;
@@ -56,7 +56,7 @@ public:
     // The shown page was read from FPersonalFileName (not only named after it).
     bool FPersonalFileShown = false;
     // The stamp of FPersonalFileName when the page was read from it or saved to it.
-    selvmap::FileStamp FPersonalFileStamp;
+    filereading::FileStamp FPersonalFileStamp;
     QString FMyDocumentsDir;
     QString FAppDataDir;        // ends with a separator
     QString FHelpFileName;

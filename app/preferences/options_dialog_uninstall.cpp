@@ -22,7 +22,7 @@
 #include "bible_search_dlg.h"
 #include "bible_text.h"
 #include "file_copy.h"
-#include "file_mapping.h"
+#include "file_reading.h"
 #include "file_progress.h"
 #include "selvarion_main_form.h"
 #include "settings_store.h"
@@ -137,10 +137,10 @@ void TOptionsDialog::UninstallSelectedVersion()
     // folder), makes the record damaged: no file is touched for it.
     const bool plain = bibletext::IsPlainFileName(QFile::encodeName(fileName).toStdString());
     const QFileInfo entry(path);
-    selvmap::FileStamp stamp;
+    filereading::FileStamp stamp;
     const bool damaged = !fileName.isEmpty() &&
                          (!plain || ((entry.exists() || entry.isSymLink()) &&
-                                     !selvmap::RegularFileStamp(QFile::encodeName(path).toStdString(), stamp)));
+                                     !filereading::RegularFileStamp(QFile::encodeName(path).toStdString(), stamp)));
     const bool hasFile = plain && !damaged;
 
     // The readings page is built again from the built-in files: its edits are asked about first.

@@ -9,7 +9,7 @@
 
 #include "bible_reader.h"
 #include "bible_text.h"
-#include "file_mapping.h"
+#include "file_reading.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ TScanFailure ScanBibleFile(const QString& path, TScanResult& result,
 {
     QFile file(path);
     QString error;
-    if (!selvmap::OpenRegularFile(file, error)) {
+    if (!filereading::OpenRegularFile(file, error)) {
         if (why)
             *why = error;
         return TScanFailure::CannotOpen;

@@ -25,7 +25,7 @@ struct Sink : IMessageSink {
     void ShowMessage(const std::string&) override {}
 };
 
-// A reader with the file of `part` mapped as for a readings request.
+// A reader with the file of `part` open as for a readings request.
 struct Reader {
     Controls controls;
     Sink sink;

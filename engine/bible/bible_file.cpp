@@ -160,7 +160,7 @@ private:
     int64_t FTextAt = 0, FTextEnd = 0;
 };
 
-std::shared_ptr<const TKeyPlaces> TKeyPlaces::Gather(const selvmap::StampedFile& file) {
+std::shared_ptr<const TKeyPlaces> TKeyPlaces::Gather(const filereading::StampedFile& file) {
     std::shared_ptr<TKeyPlaces> places(new TKeyPlaces(file.Stamp()));
     TGathering gathering(*places, file.Size());
     const uint32_t size = file.Size();
@@ -258,7 +258,7 @@ bool TKeyPlaces::First(const std::string& key, uint32_t start, uint32_t& at) con
     return false;
 }
 
-TBibleFile::TBibleFile(std::string path, std::unique_ptr<selvmap::StampedFile> file,
+TBibleFile::TBibleFile(std::string path, std::unique_ptr<filereading::StampedFile> file,
                        std::shared_ptr<const TKeyPlaces> places)
     : FPath(std::move(path)), FFile(std::move(file)), FPlaces(std::move(places)) {}
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "file_mapping.h"
+#include "file_reading.h"
 
 // The places of the keys in one version of a file. Four kinds of key are gathered, each at every
 // place it stands, whatever surrounds it:
@@ -27,15 +27,15 @@ class TKeyPlaces {
 public:
     // Gathers the places in one pass over `file`; nothing when it could not be read whole as it
     // was opened.
-    static std::shared_ptr<const TKeyPlaces> Gather(const selvmap::StampedFile& file);
+    static std::shared_ptr<const TKeyPlaces> Gather(const filereading::StampedFile& file);
 
-    const selvmap::FileStamp& Stamp() const { return FStamp; }
+    const filereading::FileStamp& Stamp() const { return FStamp; }
     // Sets `at` to the first place at or after `start` where `key` stands (UINT32_MAX for none);
     // false when the key is not of a kind gathered.
     bool First(const std::string& key, uint32_t start, uint32_t& at) const;
 
 private:
-    explicit TKeyPlaces(const selvmap::FileStamp& stamp) : FStamp(stamp) {}
+    explicit TKeyPlaces(const filereading::FileStamp& stamp) : FStamp(stamp) {}
     struct TLinePlace {
         uint32_t at;
         int16_t chapter, verse;   // -1 for no number followed by TAB; chapter -2 for no TAB after the code
@@ -52,7 +52,7 @@ private:
     };
     class TGathering;
 
-    selvmap::FileStamp FStamp;
+    filereading::FileStamp FStamp;
     std::array<std::vector<TLinePlace>, 300> FLines;   // by book code, each by offset
     std::array<std::vector<uint32_t>, 100> FBooks;     // by book number
     std::vector<TMarkerPlace> FMarkers;                // by chapter, verse and offset
@@ -64,7 +64,7 @@ class TBibleFile {
 public:
     static constexpr uint32_t NotFound = UINT32_MAX;
 
-    TBibleFile(std::string path, std::unique_ptr<selvmap::StampedFile> file,
+    TBibleFile(std::string path, std::unique_ptr<filereading::StampedFile> file,
                std::shared_ptr<const TKeyPlaces> places);
 
     const std::string& Path() const { return FPath; }
@@ -84,7 +84,7 @@ private:
     uint32_t Search(const std::string& key, uint32_t start, uint32_t end);
 
     std::string FPath;
-    std::unique_ptr<selvmap::StampedFile> FFile;
+    std::unique_ptr<filereading::StampedFile> FFile;
     std::shared_ptr<const TKeyPlaces> FPlaces;
     std::string FWindow;   // the bytes read last, from FWindowAt on
     uint32_t FWindowAt = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bible_text.h"
-#include "file_mapping.h"
+#include "file_reading.h"
 
 using bibletext::NormaliseVerse;
 using bibletext::Padded;
@@ -39,7 +39,7 @@ std::string TBibleReader::BibleFilePath(const std::string& fileName) const {
     return (InProgramFolder(fileName) ? Controls.ProgramDir() : Controls.AppDataDir()) + fileName;
 }
 
-std::shared_ptr<const TKeyPlaces> TBibleReader::KeptPlaces(const std::string& path, const selvmap::FileStamp& stamp) {
+std::shared_ptr<const TKeyPlaces> TBibleReader::KeptPlaces(const std::string& path, const filereading::FileStamp& stamp) {
     for (auto it = FKeptPlaces.begin(); it != FKeptPlaces.end(); ++it) {
         if (it->first != path || it->second->Stamp() != stamp) continue;
         auto kept = std::move(*it);
@@ -64,7 +64,7 @@ TBibleFile* TBibleReader::MapBibleFile(const std::string& fileName) {
     const std::string path = BibleFilePath(fileName);
     // A file that keeps changing while its places are gathered is opened again, a few times.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        std::unique_ptr<selvmap::StampedFile> file = selvmap::StampedFile::Open(path);
+        std::unique_ptr<filereading::StampedFile> file = filereading::StampedFile::Open(path);
         if (!file) return nullptr;
         std::shared_ptr<const TKeyPlaces> places = KeptPlaces(path, file->Stamp());
         if (!places && (places = TKeyPlaces::Gather(*file))) Keep(path, places);
@@ -79,7 +79,7 @@ TBibleFile* TBibleReader::MapBibleFile(const std::string& fileName) {
 
 void TBibleReader::NoteLostFile() {
     if (!FMappedFile || !FMappedFile->Failed()) return;
-    FReadStamps[FMappedFile->Path()] = selvmap::FileStamp{};
+    FReadStamps[FMappedFile->Path()] = filereading::FileStamp{};
     FMappedFile.reset();
     FMappedSize = 0;
 }
@@ -93,8 +93,8 @@ bool TBibleReader::BibleFileReadable(const std::string& fileName) {
     NoteLostFile();
     if (!bibletext::IsPlainFileName(fileName)) return false;
     const std::string path = BibleFilePath(fileName);
-    selvmap::FileStamp stamp;
-    if (!selvmap::RegularFileStamp(path, stamp) || stamp.size <= 0) return false;
+    filereading::FileStamp stamp;
+    if (!filereading::RegularFileStamp(path, stamp) || stamp.size <= 0) return false;
     const auto read = FReadStamps.find(path);
     if (read == FReadStamps.end() || read->second == stamp) return true;
     ForgetFile(fileName);

@@ -5,20 +5,20 @@
 // installed version (tab-separated lines: book code, chapter, verse, text).
 // Texts are UTF-8 byte strings; all searches are byte-wise.
 //
-// Mapping protocol (one mapped file at a time):
-//  - MapBibleFile releases the previous view before it maps the next one; it
-//    returns the new view and also keeps it in FMappedFile. The caller then
+// One Bible file open at a time:
+//  - MapBibleFile lets the previous file go before it opens the next one; it
+//    returns the new file and also keeps it in FMappedFile. The caller then
 //    sets FMappedTestament (0 Old Testament, 1 New Testament, 2 Apocrypha).
-//    A view is the file open for reading in pieces (see TBibleFile), never
+//    The file is open for reading in pieces (see TBibleFile), never
 //    held whole: the places of its keys are gathered once for each version of
 //    the file, and a request reads just the text it needs. A file changed under
 //    the program gives no more text; BibleFileReadable tells the change.
-//  - Between uses the New Testament readings file stays mapped:
+//  - Between uses the New Testament readings file stays open:
 //      MapBibleFile(FNewTReadingsFile); FMappedTestament = 1;
-//  - Whoever maps another file (the readings page builder for an Old Testament
-//    or Apocrypha reading, the Find Bible Verses dialog for a search) maps the
-//    New Testament readings file back afterwards, as above; the dialog, ending
-//    its use of the view, with MapNewTReadingsFile.
+//  - Whoever opens another file (the readings page builder for an Old Testament
+//    or Apocrypha reading, the Find Bible Verses dialog for a search) opens the
+//    New Testament readings file again afterwards, as above; the dialog, ending
+//    its use of the file, with MapNewTReadingsFile.
 //  - Readings requests (FSearchActive clear) read the part named by
 //    FMappedTestament; search requests (FSearchActive set) read the part chosen
 //    in the dialog's SearchGroup.
@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "bible_file.h"
-#include "file_mapping.h"
+#include "file_reading.h"
 #include "message_sink.h"
 
 // What the reader reads from the Find Bible Verses dialog and the main window.
@@ -104,8 +104,8 @@ public:
     TBibleReader& operator=(const TBibleReader&) = delete;
 
     // Reader state.
-    std::unique_ptr<TBibleFile> FMappedFile;   // the one mapped view, or nothing
-    uint32_t FMappedSize = 0;                  // byte size of the mapped file
+    std::unique_ptr<TBibleFile> FMappedFile;   // the one open file, or nothing
+    uint32_t FMappedSize = 0;                  // byte size of the open file
     int32_t FMappedTestament = 1;              // 0 Old Testament, 1 New Testament, 2 Apocrypha
     std::string FOldTReadingsFile = BuiltInOldTFile;
     std::string FNewTReadingsFile = BuiltInNewTFile;
@@ -117,7 +117,7 @@ public:
 
     // Whether `fileName` lies in the program folder (".dat" names) rather than the data folder.
     static bool InProgramFolder(const std::string& fileName) { return fileName.ends_with(".dat"); }
-    // Maps `fileName` (see InProgramFolder); returns the view or nullptr and keeps it
+    // Opens `fileName` (see InProgramFolder); returns the file or nullptr and keeps it
     // in FMappedFile. A name with a folder in it is never read.
     TBibleFile* MapBibleFile(const std::string& fileName);
     // Whether `fileName` can be read: a plain file name of a regular file that is not
@@ -128,7 +128,7 @@ public:
     // The program itself replaced or removed `fileName`: no change of it is reported.
     void ForgetFile(const std::string& fileName);
     // Back to the state between uses: FSearchActive cleared and the New Testament
-    // readings file mapped as part 1.
+    // readings file open as part 1.
     void MapNewTReadingsFile();
 
     // Boyer-Moore-Horspool, byte-wise: first occurrence of `key` that begins at
@@ -176,21 +176,21 @@ protected:
 
 private:
     static constexpr uint32_t NotFound = TBibleFile::NotFound;
-    // Offset of `key` in the mapped file at or after `start` and ending before `limit`
+    // Offset of `key` in the open file at or after `start` and ending before `limit`
     // (the end of the file by default), or NotFound.
     uint32_t Find(const std::string& key, uint32_t start, uint32_t limit = NotFound) const;
-    // The mapped file's bytes from `at` on, `length` of them or fewer where it ends.
+    // The open file's bytes from `at` on, `length` of them or fewer where it ends.
     std::string Text(uint32_t at, uint32_t length) const;
-    // Shows a message about the mapped file, unless a read of it failed: what a file
+    // Shows a message about the open file, unless a read of it failed: what a file
     // changed under the reader seems to hold is not told, the check of the file tells it.
     void Report(const std::string& text);
-    // A view whose read failed is let go, and its file is told as changed at its next check.
+    // A file whose read failed is let go, and its file is told as changed at its next check.
     void NoteLostFile();
     // The decimal number written without leading zeros at `at` and ended by `end`, or -1.
     int NumberAt(uint32_t at, char end) const;
     // GetChapterVerse on the bytes of a key; those past its end read as 0.
     bool ChapterVerseOf(std::string_view key, int32_t& chapter, int32_t& verse);
-    // GetChapterVerse on the line key at `line` of the mapped file.
+    // GetChapterVerse on the line key at `line` of the open file.
     bool ChapterVerseAt(uint32_t line, int32_t& chapter, int32_t& verse);
     // Start and end offsets of the markers "Book nn" and "Book nn+1"; false when either is missing.
     bool FindBuiltInBook(int bookIndex, uint32_t& start, uint32_t& end) const;
@@ -210,10 +210,10 @@ private:
     // Where `fileName` lies (see InProgramFolder).
     std::string BibleFilePath(const std::string& fileName) const;
     // The places gathered in the file at `path` while it has `stamp`, else nothing.
-    std::shared_ptr<const TKeyPlaces> KeptPlaces(const std::string& path, const selvmap::FileStamp& stamp);
+    std::shared_ptr<const TKeyPlaces> KeptPlaces(const std::string& path, const filereading::FileStamp& stamp);
     void Keep(const std::string& path, std::shared_ptr<const TKeyPlaces> places);
 
     // The places of the files read last, by path, the last used last.
     std::vector<std::pair<std::string, std::shared_ptr<const TKeyPlaces>>> FKeptPlaces;
-    std::map<std::string, selvmap::FileStamp> FReadStamps;   // by path: the version last read
+    std::map<std::string, filereading::FileStamp> FReadStamps;   // by path: the version last read
 };

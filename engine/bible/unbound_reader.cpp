@@ -186,7 +186,7 @@ std::string TBibleReader::UnboundSearchForVerses(int book, const std::string& st
     const auto [sc, sv, ec, ev] = *numbers;
 
     // Search requests name the book by its number and take the part from the dialog;
-    // readings requests pass the book's index within the mapped part.
+    // readings requests pass the book's index within the open part.
     const int part = FSearchActive ? Controls.SearchGroupItemIndex() : FMappedTestament;
     if (part < 0 || part > 2) return {};
     const int n = FSearchActive ? book : book + (part == 0 ? 1 : part == 1 ? 40 : 67);

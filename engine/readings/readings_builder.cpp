@@ -97,7 +97,7 @@ std::string TReadingsBuilder::BuildBibleReadingsPage()
 std::string TReadingsBuilder::ReadPage()
 {
     // The reader shows one message of the whole page. The page is read from the New Testament
-    // file, as it now stands, unless a section maps another.
+    // file, as it now stands, unless a section opens another.
     const TBibleReader::TRequest request(FReader);
     MapPart(1);
 

@@ -3,9 +3,9 @@
 // (moveable cycle, fixed feasts, readings carried from the next or previous day)
 // and the page text with each reading's reference and passage.
 //
-// One TReadingsBuilder serves one page. It reads the calendar state, maps the
+// One TReadingsBuilder serves one page. It reads the calendar state, opens the
 // readings files through the Bible reader and leaves the New Testament readings
-// file mapped (part 1) when it is done, as the reader expects between uses.
+// file open (part 1) when it is done, as the reader expects between uses.
 #include "bible_reader.h"
 #include "calendar_engine.h"
 #include "live_settings.h"
@@ -67,7 +67,7 @@ private:
     std::string ReadPage();
     // Fetches the reading "<key>,<part>".
     std::string Reading(const std::string& key, const char* part);
-    // Maps the readings file of a Bible part: 0 Old Testament, 1 New, 2 Apocrypha.
+    // Opens the readings file of a Bible part: 0 Old Testament, 1 New, 2 Apocrypha.
     void MapPart(int part);
     std::string FixedDateVerses(const std::string& feastKey, std::string text);
     std::string LiturgyKind(const std::string& feastKey) const;

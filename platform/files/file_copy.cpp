@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "file_mapping.h"
+#include "file_reading.h"
 #include "whole_file_write.h"
 
 namespace {
@@ -123,8 +123,8 @@ TCopyResult CopyFileReplacing(const QString& source, const QString& target, QFil
                               QString& error, const TCopyProgress& progress)
 {
     std::string why;
-    selvmap::FileStamp stamp;
-    const int in = selvmap::OpenRegularFile(QFile::encodeName(source).toStdString(), why, &stamp);
+    filereading::FileStamp stamp;
+    const int in = filereading::OpenRegularFile(QFile::encodeName(source).toStdString(), why, &stamp);
     if (in < 0) {
         error = QString::fromLocal8Bit(why);
         return TCopyResult::Failed;

@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "file_mapping.h"
+#include "file_reading.h"
 #include "whole_file_write.h"
 
 namespace {
@@ -424,7 +424,7 @@ LoadedStore LoadStore() {
     QByteArray bytes;
     // Only a regular file: a FIFO would keep the program waiting.
     QString error;
-    if (!selvmap::ReadRegularFile(fileName, bytes, error)) {
+    if (!filereading::ReadRegularFile(fileName, bytes, error)) {
         store.unreadable = error.isEmpty() ? QStringLiteral("it cannot be read") : error;
         Report(Trouble::Unreadable,
                QStringLiteral("The settings could not be read from %1: %2. The file is left as it is, and "
@@ -452,7 +452,7 @@ QString KeepDamagedCopy(const QString& fileName, const LoadedStore& store) {
         }
         QByteArray existing;
         QString unreadable;
-        if (selvmap::ReadRegularFile(name, existing, unreadable) && existing == store.bytes) return {};
+        if (filereading::ReadRegularFile(name, existing, unreadable) && existing == store.bytes) return {};
         if (oldest.isNull() || info.lastModified() < oldest) {
             oldest = info.lastModified();
             copyName = name;

@@ -59,14 +59,14 @@ struct ReaderRig {
         controls.programDir = programDir;
         controls.appDataDir = appDataDir;
     }
-    // Starts a search of the dialog in `part`, with that part's file mapped; false when nothing mapped.
+    // Starts a search of the dialog in `part`, with that part's file open; false when none is.
     bool SearchIn(int part) {
         controls.itemIndex = part;
         reader.FSearchActive = true;
         reader.SelectTestament();
         return reader.FMappedFile != nullptr;
     }
-    // Maps `file` as the given part, the way the dialog and the readings builder do.
+    // Opens `file` as the given part, the way the dialog and the readings builder do.
     bool Map(const std::string& file, int part) {
         reader.FMappedTestament = part;
         return reader.MapBibleFile(file) != nullptr;

@@ -12,7 +12,7 @@ struct BuiltInReader : ::testing::Test {
     FakeSearchControls& c = rig.controls;
     TBibleReader& r = rig.reader;
 
-    // A search of the dialog in `part`, with that part's built-in file mapped.
+    // A search of the dialog in `part`, with that part's built-in file open.
     void Search(int part) { ASSERT_TRUE(rig.SearchIn(part)); }
     std::string Range(int book, int chapter) {
         int last = 0;
@@ -182,7 +182,7 @@ TEST_F(BuiltInReader, ReferenceLineFollowsTheRangeShape) {
 }
 
 TEST_F(BuiltInReader, ReadingsRequestsFollowTheMappedPart) {
-    // Outside a search the part comes from the mapping, not from the dialog.
+    // Outside a search the part comes from FMappedTestament, not from the dialog.
     c.itemIndex = 2;
     ASSERT_TRUE(rig.Map("OldTstmt.dat", 0));
     EXPECT_EQ(Passage(0, "1", "1", "1", "1"), "     In the beginning.");

@@ -1,4 +1,4 @@
-// Mapping one Bible file at a time.
+// MapBibleFile: one Bible file open at a time.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "file_mapping.h"
+#include "file_reading.h"
 
 #include <QFile>
 
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace selvmap {
+namespace filereading {
 
 namespace {
 
@@ -101,4 +101,4 @@ bool StampedFile::Read(uint32_t offset, uint32_t length, char* into) const {
     return ::fstat(fd_, &now) == 0 && StampOf(now) == stamp_;
 }
 
-}  // namespace selvmap
+}  // namespace filereading

@@ -3,7 +3,7 @@
 // store, the personalized pages, the files chosen for a version. A file is opened only when it
 // is a regular file (a FIFO or a device would keep the program waiting). The Bible readers read
 // their files in pieces, each read checked against the file's stamp: a file changed or cut short
-// under the program, by this program or another, gives no bytes, where a mapped view would fault.
+// under the program, by this program or another, gives no bytes rather than a mix of its versions.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,7 +12,7 @@ class QByteArray;
 class QFile;
 class QString;
 
-namespace selvmap {
+namespace filereading {
 
 // Tells apart the files read and the versions of one file: copies with equal stamps hold the
 // same bytes.
@@ -60,4 +60,4 @@ private:
     FileStamp stamp_;
 };
 
-}  // namespace selvmap
+}  // namespace filereading
