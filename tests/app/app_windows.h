@@ -21,15 +21,7 @@
 #include "reg_ini_file.h"
 #include "selvarion_main_form.h"
 #include "settings_store.h"
-
-inline QApplication& TestApplication()
-{
-    static int argc = 1;
-    static char name[] = "app_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+#include "test_application.h"
 
 class TAppWindows {
 public:

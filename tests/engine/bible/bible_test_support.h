@@ -73,4 +73,4 @@ struct ReaderRig {
     }
 };
 
-inline const std::string kFixtureDir = std::string(SELV_SOURCE_DIR) + "/tests/bible/fixtures/";
+inline const std::string kFixtureDir = std::string(SELV_SOURCE_DIR) + "/tests/engine/bible/fixtures/";
