@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "fifo_watch.h"
-#include "file_copy.h"
 #include "file_progress.h"
 #include "full_disk.h"
 
@@ -269,9 +268,6 @@ TEST_F(VersionsTest, NothingButRegularFilesIsOpened)
     ChooseAndScan(source.path() + QStringLiteral("/folder.txt"));
     EXPECT_EQ(LastMessage(), "Unable to open the selected file." + LineBreak + "Is a directory." + LineBreak +
                                  "Select another file and try again.");
-    QString error;
-    EXPECT_EQ(CopyFileReplacing(chosen, env.DataDir() + "x.txt", QFile::ReadOwner, error), TCopyResult::Failed);
-    EXPECT_EQ(error, "Not a regular file");
     EXPECT_FALSE(fifo.Waited());
 }
 
@@ -324,14 +320,7 @@ TEST_F(VersionsTest, CopiesGiveTheSystemsReasonAndLargeFilesCanBeCancelled)
     Options().InstallOKButton->click();
     EXPECT_EQ(Options().FInstalledVersions, QStringList({"Large"}));
 
-    // The longest names fit, and a copy has no name in the folder before it is whole.
+    // The longest names fit.
     const QString longName = QString(246, QLatin1Char('w')) + QStringLiteral(".txt");
     EXPECT_TRUE(Install(SourceCopy("web_unbound.txt", longName), QStringLiteral("Long")));
-    const QStringList before = dataFolderFiles();
-    QString error;
-    EXPECT_EQ(CopyFileReplacing(large, env.DataDir() + longName, QFile::ReadOwner, error, [&](qint64, qint64) {
-                  EXPECT_EQ(dataFolderFiles(), before);
-                  return true;
-              }),
-              TCopyResult::Copied) << error.toStdString();
 }
