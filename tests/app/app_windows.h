@@ -14,6 +14,7 @@
 #include "app_folders.h"
 #include "bible_search_dlg.h"
 #include "custom_calendar.h"
+#include "custom_find_dialog.h"
 #include "date_box.h"
 #include "day_names.h"
 #include "message_box.h"
@@ -59,12 +60,21 @@ public:
         main = std::make_unique<TSelvarionMainForm>(folders);
         bible = std::make_unique<TBibleSearchDlg>(*main);
         options = std::make_unique<TOptionsDialog>(*main);
+        find = std::make_unique<TCustomFindDialog>(*main);
         dateBox = std::make_unique<TDateBox>(*main, *options, *bible, &selvmain_resources);
+    }
+    // Creates them in the new calendar and shows the day most tests use.
+    void CreateOnTestDay()
+    {
+        SetOption(QStringLiteral("OldCalendar"), false);
+        Create();
+        ShowDate(QDate(2024, 12, 25));
     }
     // Destroys them in the reverse order; each writes its settings.
     void Destroy()
     {
         dateBox.reset();
+        find.reset();
         options.reset();
         bible.reset();
         main.reset();
@@ -81,6 +91,7 @@ public:
     std::unique_ptr<TSelvarionMainForm> main;
     std::unique_ptr<TBibleSearchDlg> bible;
     std::unique_ptr<TOptionsDialog> options;
+    std::unique_ptr<TCustomFindDialog> find;
     std::unique_ptr<TDateBox> dateBox;
 };
 

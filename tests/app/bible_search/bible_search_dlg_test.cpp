@@ -33,9 +33,7 @@ class BibleSearchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        env.SetOption(QStringLiteral("OldCalendar"), false);
-        env.Create();
-        env.ShowDate(QDate(2024, 12, 25));
+        env.CreateOnTestDay();
         env.main->MDailyBibleReadings->trigger();
         env.main->MFindSaint->trigger();
     }

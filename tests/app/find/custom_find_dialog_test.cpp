@@ -27,7 +27,6 @@ protected:
     {
         env.SetOption(QStringLiteral("OldCalendar"), oldCalendar);
         env.Create();
-        find = std::make_unique<TCustomFindDialog>(*env.main);
     }
     TSelvarionMainForm& Main() const { return *env.main; }
     TDateBox& Box() const { return *env.dateBox; }
@@ -41,7 +40,7 @@ protected:
     }
 
     TAppWindows env;
-    std::unique_ptr<TCustomFindDialog> find;   // destroyed before the other windows
+    const std::unique_ptr<TCustomFindDialog>& find = env.find;
 };
 
 TEST_F(FindDialogTest, PageSearchSelectsMatchesAndReportsTheEnd)

@@ -42,7 +42,6 @@ protected:
     void SetUp() override
     {
         env.Create();
-        find = std::make_unique<TCustomFindDialog>(*env.main);
         HtmlHelp::SetHook([this](const QString& address) { requests.push_back({false, address, {}}); });
         TKeyPopup::SetHook([this](const QString& address, int x, int y) {
             requests.push_back({true, address, {x, y}});
@@ -77,7 +76,7 @@ protected:
 
     const QPoint Mouse{613, 427};
     TAppWindows env;
-    std::unique_ptr<TCustomFindDialog> find;
+    const std::unique_ptr<TCustomFindDialog>& find = env.find;
     std::vector<TRequest> requests;
 };
 

@@ -40,9 +40,7 @@ class EditedPageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        env.SetOption(QStringLiteral("OldCalendar"), false);
-        env.Create();
-        env.ShowDate(QDate(2024, 12, 25));
+        env.CreateOnTestDay();
     }
     ~EditedPageTest() override
     {
@@ -425,7 +423,7 @@ TEST_F(EditedPageTest, PastedFormattingLooksTheSameAfterTheSaveReloadsThePage)
 
 TEST_F(EditedPageTest, EveryCommandThatReplacesThePageKeepsItsEditsOnCancel)
 {
-    auto find = std::make_unique<TCustomFindDialog>(Main());
+    TCustomFindDialog* find = env.find.get();
     WriteFile("12-25.trp", Mine);
     env.ShowDate(QDate(2024, 12, 25));
     Type(QStringLiteral("Edited. "));

@@ -26,9 +26,7 @@ class EditingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        env.SetOption(QStringLiteral("OldCalendar"), false);
-        env.Create();
-        env.ShowDate(QDate(2024, 12, 25));
+        env.CreateOnTestDay();
         QApplication::clipboard()->setText(QStringLiteral("clip"));
         Edit().setHtml(QStringLiteral("<p>Plain <b>Bold</b> text</p><p align=\"center\">Middle line</p>"));
         Page().setModified(false);

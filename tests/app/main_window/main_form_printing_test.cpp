@@ -21,9 +21,7 @@ class PrintingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        env.SetOption(QStringLiteral("OldCalendar"), false);
-        env.Create();
-        env.ShowDate(QDate(2024, 12, 25));
+        env.CreateOnTestDay();
         pdf = env.data.filePath(QStringLiteral("out.pdf"));
         QPrinter& printer = env.main->Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -29,10 +29,8 @@ class SavingTest : public ::testing::Test {
 protected:
     void Create(bool loadPersonalized = true)
     {
-        env.SetOption(QStringLiteral("OldCalendar"), false);
         env.SetOption(QStringLiteral("LoadPersonalizedFiles"), loadPersonalized);
-        env.Create();
-        env.ShowDate(QDate(2024, 12, 25));
+        env.CreateOnTestDay();
     }
     ~SavingTest() override { SetSaveDialogHook(nullptr); }
 

@@ -19,9 +19,7 @@ class OptionsDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        env.SetOption(QStringLiteral("OldCalendar"), false);
-        env.Create();
-        env.ShowDate(QDate(2024, 12, 25));
+        env.CreateOnTestDay();
     }
     TOptionsDialog& Options() { return *env.options; }
     TSelvarionMainForm& Main() { return *env.main; }

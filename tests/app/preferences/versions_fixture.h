@@ -34,7 +34,6 @@ class VersionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        env.SetOption(QStringLiteral("OldCalendar"), false);
         env.SetOption(QStringLiteral("TroparionKontakion"), false);
         env.SetOption(QStringLiteral("DailyBibleReadings"), true);
         Create();
@@ -47,8 +46,7 @@ protected:
     void Create()
     {
         env.Destroy();
-        env.Create();
-        env.ShowDate(QDate(2024, 12, 25));
+        env.CreateOnTestDay();
     }
 
     TOptionsDialog& Options() { return *env.options; }
