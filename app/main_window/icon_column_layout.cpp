@@ -1,13 +1,11 @@
 #include "icon_column_layout.h"
 
-#include <QLabel>
-
 #include <algorithm>
 #include <cmath>
 
 #include "rz_panel.h"
 
-TIconColumnLayout::TIconColumnLayout(TRzPanel& column, QLabel& picture, TRzPanel& caption, QWidget& bottom)
+TIconColumnLayout::TIconColumnLayout(TRzPanel& column, QWidget& picture, TRzPanel& caption, QWidget& bottom)
     : QLayout(&column), FPicture(picture), FCaption(caption), FBottom(bottom)
 {
     setContentsMargins(0, 0, 0, 0);

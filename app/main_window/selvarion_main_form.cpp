@@ -32,6 +32,7 @@
 #include "help_keys.h"
 #include "html_help.h"
 #include "icon_column_layout.h"
+#include "icon_view.h"
 #include "message_box.h"
 #include "options_dialog.h"
 #include "page_edit.h"
@@ -395,9 +396,8 @@ void TSelvarionMainForm::CreateClientArea()
     ContainerPanel->setObjectName(QStringLiteral("ContainerPanel"));
     ContainerPanel->SetColor(palette().color(QPalette::Base));
     ContainerPanel->setFixedWidth(FIconColumnWidth);
-    MainImage = new QLabel(ContainerPanel);
+    MainImage = new TIconView(ContainerPanel);
     MainImage->setObjectName(QStringLiteral("MainImage"));
-    MainImage->setScaledContents(true);
     CenterPanel = new TRzPanel(ContainerPanel);
     CenterPanel->setObjectName(QStringLiteral("CenterPanel"));
     CenterPanel->SetBorderWidth(8);

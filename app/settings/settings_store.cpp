@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "bible_search_dlg.h"
+#include "icon_view.h"
 #include "installed_versions.h"
 #include "message_box.h"
 #include "options_dialog.h"
@@ -257,8 +258,8 @@ void LoadPreferences(TOptionsDialog& dialog, TSelvarionMainForm& form, const QSt
     dialog.ShowIcons->setChecked(showIcons);
     if (!showIcons)
         form.ShowIconColumn(false);
-    else if (!form.MainImage->pixmap().isNull())
-        form.SetIconColumnWidth(form.MainImage->pixmap().width());
+    else if (!form.MainImage->Picture().isNull())
+        form.SetIconColumnWidth(form.MainImage->Picture().width());
     dialog.ShowVerseNumbers->setChecked(showVerseNumbers);
     dialog.UseLukanJump->setChecked(useLukanJump);
     dialog.ShowMainToolbar->setChecked(showMainToolBar);

@@ -1,16 +1,19 @@
-// The main window's look at its normal size: both toolbars whole, with their images, and the
-// icon caption's type on small screens.
+// The main window's look at its normal size: both toolbars whole, with their images, the icon
+// column's picture at its size, and the icon caption's type on small screens.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "app_windows.h"
+#include "icon_view.h"
 #include "rz_panel.h"
 #include "toolbar_images.h"
 
@@ -96,6 +99,43 @@ TEST(MainFormLayout, IconColumnAndPageAreWholeAtEverySize)
         EXPECT_TRUE(form.CenterPanel->geometry().contains(caption));
         EXPECT_GT(form.MainImage->height(), 0);
         EXPECT_GE(form.MainRichEdit->viewport()->width(), readable);
+    }
+}
+
+// The largest difference of a colour channel between two pictures of one size.
+int ChannelDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+// The picture is shown smoothly scaled to the view's size, larger or smaller, and scaled
+// again whenever that size changes.
+TEST(MainFormLayout, IconViewShowsItsPictureAtItsSize)
+{
+    TestApplication();
+    QImage picture(52, 70, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 52, 70);
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(1, Qt::blue);
+    painter.fillRect(picture.rect(), gradient);
+    painter.fillRect(10, 10, 20, 30, Qt::yellow);
+    painter.end();
+    TIconView view(nullptr);
+    view.SetPicture(picture);
+    for (const QSize size : {QSize(83, 119), QSize(40, 50), QSize(52, 70)}) {
+        view.resize(size);
+        const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), size);
+        EXPECT_LE(ChannelDifference(shown, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 2)
+            << size.width() << "x" << size.height();
     }
 }
 
