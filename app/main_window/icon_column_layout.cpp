@@ -14,6 +14,13 @@ TIconColumnLayout::TIconColumnLayout(TRzPanel& column, QWidget& picture, TRzPane
 
 void TIconColumnLayout::SetPictureSize(const QSize& size)
 {
+    // The same size only places the parts again, for a caption that may take more or fewer
+    // lines; the window around the column is not laid out again.
+    if (size == FPictureSize) {
+        if (geometry().isValid())
+            setGeometry(geometry());
+        return;
+    }
     FPictureSize = size;
     invalidate();
     activate();

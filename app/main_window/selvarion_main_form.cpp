@@ -655,7 +655,6 @@ void TSelvarionMainForm::MTroparionKontakionClick(QObject* sender)
     MainRichEdit->setTextCursor(cursor);
     MainRichEdit->setAlignment(Qt::AlignLeft);
     DateBox->ShowDayPage(false);
-    MainRichEditSelectionChange();
     ShowHintInStatusBar();
 }
 
@@ -687,7 +686,6 @@ void TSelvarionMainForm::MShowVerseNumbersClick()
     OptionsDialog->ToggleShowVerseNumbers();
     TUpdateLock lock(this);
     DateBox->ShowDayPage(false);
-    MainRichEditSelectionChange();
 }
 
 void TSelvarionMainForm::MPreferencesClick()
