@@ -115,10 +115,11 @@ TSelvarionMainForm::TSelvarionMainForm(const TAppFolders& folders)
     CreateMenusAndToolBar();
     CreateClientArea();
     CreateEditCommands();
-    // The tool bars and the page's scroll bars are copied from pictures of their looks.
+    // The menu bar, the tool bars and the page's scroll bars are copied from pictures of their looks.
     auto* barStyle = new TBarPictureStyle;
     barStyle->setParent(this);
-    for (QWidget* bar : {static_cast<QWidget*>(MainToolBar), static_cast<QWidget*>(EditToolBar),
+    for (QWidget* bar : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(MainToolBar),
+                         static_cast<QWidget*>(EditToolBar),
                          static_cast<QWidget*>(MainRichEdit->verticalScrollBar()),
                          static_cast<QWidget*>(MainRichEdit->horizontalScrollBar())})
         bar->setStyle(barStyle);
