@@ -1,6 +1,7 @@
 #include "icon_view.h"
 
 #include <QPainter>
+#include <QtMath>
 
 #include <utility>
 
@@ -28,6 +29,8 @@ void TIconView::SetPicture(QImage picture)
 {
     FPicture = std::move(picture);
     FScaled = QPixmap();
+    // A picture covers the whole view: the column under it need not be painted.
+    setAttribute(Qt::WA_OpaquePaintEvent, !FPicture.isNull());
     update();
 }
 
@@ -35,8 +38,9 @@ void TIconView::paintEvent(QPaintEvent*)
 {
     if (FPicture.isNull() || size().isEmpty())
         return;
+    // Whole device pixels that cover the view.
     const qreal ratio = devicePixelRatio();
-    const QSize pixels = size() * ratio;
+    const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
     if (FScaled.size() != pixels || FScaled.devicePixelRatio() != ratio) {
         FScaled = QPixmap::fromImage(Scaled(FPicture, pixels));
         FScaled.setDevicePixelRatio(ratio);
