@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -152,7 +153,8 @@ private:
         }
         const qsizetype start = pos_;
         while (pos_ < data_.size() && isalpha(static_cast<unsigned char>(data_[pos_])) && pos_ - start < 32) ++pos_;
-        const QByteArray word = data_.mid(start, pos_ - start);
+        // A view into the data: a word is told from the others by its length first.
+        const std::string_view word(data_.constData() + start, static_cast<size_t>(pos_ - start));
         bool hasParam = false;
         long long param = 0;
         bool negative = false;
@@ -194,7 +196,7 @@ private:
         Byte(static_cast<unsigned char>(value));
     }
 
-    void Word(const QByteArray& w, bool hasParam, int p) {
+    void Word(std::string_view w, bool hasParam, int p) {
         State& s = S();
         if (w == "bin") {   // binary data, also inside skipped groups
             pos_ += qMax(0, p);
@@ -307,7 +309,7 @@ private:
 
     // ---- tables ----
 
-    void FontTableWord(const QByteArray& w, int p) {
+    void FontTableWord(std::string_view w, int p) {
         if (w == "f") {
             CommitFont();
             fontNumber_ = p;
@@ -334,7 +336,7 @@ private:
         font_ = {};
     }
 
-    void ColorTableWord(const QByteArray& w, int p) {
+    void ColorTableWord(std::string_view w, int p) {
         const int v = qBound(0, p, 255);
         if (w == "red") { color_.setRed(v); colorSet_ = true; }
         else if (w == "green") { color_.setGreen(v); colorSet_ = true; }
@@ -349,7 +351,7 @@ private:
         colorSet_ = false;
     }
 
-    void ListTableWord(const QByteArray& w, int p) {
+    void ListTableWord(std::string_view w, int p) {
         if (S().dest == Destination::ListTable) {
             if (w == "list") { listLevelSeen_ = false; currentListId_ = -1; listIsBullet_ = true; }
             else if (w == "listid") { currentListId_ = p; listBullets_.insert(p, listIsBullet_); }
