@@ -104,12 +104,13 @@ struct TWindowsOnScreen : TWindows {
         }
         main->MNextDay->trigger();
         Paint();
-        if (const QString folder = qEnvironmentVariable("SELVARION_BENCH_FRAMES"); !folder.isEmpty())
+        if (!framesFolder.isEmpty())
             frame.save(QStringLiteral("%1/%2-%3.png")
-                           .arg(folder, QString::number(int(main->CurrentPage())),
+                           .arg(framesFolder, QString::number(int(main->CurrentPage())),
                                 dateBox->FCivilDate.toString(Qt::ISODate)));
     }
     QImage frame;
+    const QString framesFolder = qEnvironmentVariable("SELVARION_BENCH_FRAMES");
 };
 
 void DayOnScreen(benchmark::State& state, QAction* TSelvarionMainForm::*page, const char* screenName)
