@@ -429,12 +429,15 @@ void TSelvarionMainForm::CreateClientArea()
     StatusPanel0 = new QLabel(this);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusPanel0->setFixedWidth(0);
-    StatusPanel1 = new QLabel(this);
+    // Panel 1 fills an area of its own that has no layout: a new text repaints the panel and
+    // does not lay the window out again.
+    auto* hintArea = new QWidget(this);
+    hintArea->setMinimumWidth(50);
+    StatusPanel1 = new QLabel(hintArea);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    StatusPanel1->setMinimumWidth(50);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->addWidget(StatusPanel0);
-    statusBar()->addWidget(StatusPanel1, 1);
+    statusBar()->addWidget(hintArea, 1);
 }
 
 void TSelvarionMainForm::SetHint(const QString& hint)
@@ -455,6 +458,8 @@ void TSelvarionMainForm::SetHintsShown(bool shown)
 
 bool TSelvarionMainForm::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::Resize && watched == StatusPanel1->parent())
+        StatusPanel1->resize(static_cast<QResizeEvent*>(e)->size());
     if (e->type() == QEvent::ToolTip) {
         if (!FHintsShown)
             return true;

@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -136,6 +137,37 @@ TEST(MainFormLayout, IconViewShowsItsPictureAtItsSize)
         ASSERT_EQ(shown.size(), size);
         EXPECT_LE(ChannelDifference(shown, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 2)
             << size.width() << "x" << size.height();
+    }
+}
+
+// Counts the requests to lay a widget out again.
+struct TLayoutRequests : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::LayoutRequest;
+        return false;
+    }
+};
+
+// A new hint repaints the status panel and lays nothing out again; the panel keeps filling its
+// room in the status bar as the window changes size.
+TEST(MainFormLayout, NewHintLaysNothingOutAgain)
+{
+    TAppWindows env;
+    env.Create();
+    TSelvarionMainForm& form = *env.main;
+    form.show();
+    QApplication::processEvents();
+    TLayoutRequests requests;
+    form.statusBar()->installEventFilter(&requests);
+    form.SetHint(QStringLiteral("A hint far longer than the one before it, which takes more room"));
+    QApplication::processEvents();
+    EXPECT_EQ(requests.count, 0);
+    for (const QSize size : {QSize(709, 544), QSize(1200, 700)}) {
+        form.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(form.StatusPanel1->size(), form.StatusPanel1->parentWidget()->size());
     }
 }
 
