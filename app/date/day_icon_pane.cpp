@@ -82,10 +82,8 @@ void TDateBox::LoadDayIcon(uint16_t key, bool force)
     // The picture is decoded once, no larger than it is shown on this screen: a smaller
     // window only shows it smaller.
     const QSize full = JpegSize(icon.jpeg);
-    const QSize shown = IconSizeOnScreen(full);
-    QImage picture = full.isEmpty() ? QImage() : DecodeJpeg(icon.jpeg, shown);
-    // An icon that cannot be read leaves the column at its width, with its caption alone.
-    FMainForm.SetIconSize(picture.isNull() ? QSize(FMainForm.IconColumnWidth(), 0) : shown);
+    QImage picture = full.isEmpty() ? QImage() : DecodeJpeg(icon.jpeg, IconSizeOnScreen(full));
+    AdjustIconSize(picture.isNull() ? QSize() : full);
     FMainForm.MainImage->SetPicture(std::move(picture));
     FCurrentIconKey = static_cast<int16_t>(key);
 }
@@ -109,6 +107,13 @@ void TDateBox::ShowNextIconControls(bool shown)
     FMainForm.ShowNextIcon->setVisible(shown);
     FMainForm.MShowNextIcon->setEnabled(shown);
     FMainForm.BottomPanel->setFixedHeight(shown ? FMainForm.ShowNextIcon->height() : 0);
+}
+
+void TDateBox::AdjustIconSize(const QSize& picture)
+{
+    // An icon that cannot be read leaves the column at its width, with its caption alone.
+    FMainForm.SetIconSize(picture.isEmpty() ? QSize(FMainForm.IconColumnWidth(), 0)
+                                            : IconSizeOnScreen(picture));
 }
 
 QSize TDateBox::IconSizeOnScreen(const QSize& picture) const
