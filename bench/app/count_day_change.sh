@@ -1,8 +1,9 @@
 #!/bin/sh
 # Counts the instructions of one day change at 1920x1080 (Next Day, then the whole window
-# rendered, as DayOnScreen does it) on each page, with callgrind, and compares two builds.
+# rendered, as DayOnScreen does it; or as the window repaints itself, with DayRepainted) on each
+# page, with callgrind, and compares two builds.
 #
-#   bench/app/count_day_change.sh BUILD [BASELINE_BUILD] [DAYS]
+#   bench/app/count_day_change.sh BUILD [BASELINE_BUILD] [DAYS] [DayOnScreen|DayRepainted]
 #
 # Each build's app_date_change_bench runs the benchmark for 1 day and for DAYS days (365 by
 # default: the whole of 2024 from January 1); the difference over DAYS - 1 is the work of one
@@ -13,6 +14,7 @@ set -eu
 build=$1
 baseline=${2:-}
 days=${3:-365}
+benchmark=${4:-DayOnScreen}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -20,7 +22,7 @@ trap 'rm -rf "$out"' EXIT
 count() {
     SELVARION_BENCH_DAYS=$3 QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind \
         --callgrind-out-file="$out/$2.$3.$(basename "$1").out" "$1/bench/app_date_change_bench" \
-        --benchmark_filter="DayOnScreen/$2_1920x1080" >/dev/null 2>"$out/$2.$3.$(basename "$1").log"
+        --benchmark_filter="$benchmark/$2_1920x1080" >/dev/null 2>"$out/$2.$3.$(basename "$1").log"
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$out/$2.$3.$(basename "$1").log"
 }
 
