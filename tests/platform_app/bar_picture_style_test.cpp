@@ -83,10 +83,7 @@ TEST(BarPictureStyle, MenuBarsLookAsTheStyleDrawsThem)
     QMenuBar plain, pictured;
     pictured.setStyle(&style);
     for (QMenuBar* bar : {&plain, &pictured}) {
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(12);
-        font.setBold(true);
-        bar->setFont(font);
+        bar->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
         bar->addMenu(QStringLiteral("&File"));
         bar->addMenu(QStringLiteral("&Search"))->setEnabled(false);
         bar->addMenu(QStringLiteral("&Help"));

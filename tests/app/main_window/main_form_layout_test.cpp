@@ -122,13 +122,10 @@ TEST(MainFormLayout, IconViewShowsItsPictureAtItsSize)
 {
     TestApplication();
     QImage picture(52, 70, QImage::Format_RGB32);
-    QPainter painter(&picture);
     QLinearGradient gradient(0, 0, 52, 70);
-    gradient.setColorAt(0, Qt::red);
-    gradient.setColorAt(1, Qt::blue);
-    painter.fillRect(picture.rect(), gradient);
-    painter.fillRect(10, 10, 20, 30, Qt::yellow);
-    painter.end();
+    gradient.setStops({{0, Qt::red}, {1, Qt::blue}});
+    QPainter(&picture).fillRect(picture.rect(), gradient);
+    QPainter(&picture).fillRect(10, 10, 20, 30, Qt::yellow);
     TIconView view(nullptr);
     view.SetPicture(picture);
     for (const QSize size : {QSize(83, 119), QSize(40, 50), QSize(52, 70)}) {
