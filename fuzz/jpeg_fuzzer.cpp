@@ -1,5 +1,5 @@
-// The JPEG decoder: any bytes decode without harm, to no picture or to one no larger than
-// an icon can be.
+// The JPEG decoder: any bytes decode without harm, whole or reduced, to no picture or to one no
+// larger than an icon can be.
 #include "fuzz_support.h"
 #include "jpeg_image.h"
 
@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QImage image = DecodeJpeg(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    if (!image.isNull() && (image.width() > 4096 || image.height() > 4096))
-        fuzzsupport::Broken("no picture is larger than 4096 pixels a side");
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (const QImage& image : {DecodeJpeg(bytes), DecodeJpeg(bytes, QSize(1, 1))})
+        if (!image.isNull() && (image.width() > 4096 || image.height() > 4096))
+            fuzzsupport::Broken("no picture is larger than 4096 pixels a side");
     return 0;
 }

@@ -215,7 +215,8 @@ void TDateBox::CalendarChange()
         Calendar->SetCalendarDate(OldMode() ? FOldDateShifted : FCivilDate);
         return;
     }
-    TUpdateLock lock(&FMainForm);
+    // Each control that shows something else is repainted, and only those: the bars, the
+    // page, the icon column when the icon changes, the status bar when its text does.
     const QDate shown = Calendar->CalendarDate();
     if (OldMode()) {
         SetOldDate(std::clamp(shown, FirstOldDateShifted, LastOldDateShifted));
@@ -225,8 +226,10 @@ void TDateBox::CalendarChange()
         FMainForm.StatusPanel0->setFixedWidth(FMainForm.fontMetrics().horizontalAdvance(today) + 10);
     } else {
         SetCivilDate(std::clamp(shown, QDate(FirstCivilYear, 1, 1), QDate(LastCivilYear, 12, 31)));
-        FMainForm.StatusPanel0->clear();
-        FMainForm.StatusPanel0->setFixedWidth(0);
+        if (!FMainForm.StatusPanel0->text().isEmpty()) {
+            FMainForm.StatusPanel0->clear();
+            FMainForm.StatusPanel0->setFixedWidth(0);
+        }
     }
     FShownCivilDate = FCivilDate;
     FMainForm.DateBar->SetCaption(QString::fromStdString(GetDateTitle()));
@@ -335,6 +338,8 @@ void TDateBox::LoadLibraryPage(const TDayNameInput& day)
 void TDateBox::ShowDayPage(bool withIcon)
 {
     TWaitCursor wait;
+    // The toolbar follows the editor once the page is loaded, not at each step of the loading.
+    const QSignalBlocker quiet(FMainForm.MainRichEdit);
     const TDayNameInput day = DayNameInput();
     const TDayPage page = day.page;
     FMainForm.FPersonalFileName =
@@ -408,4 +413,5 @@ void TDateBox::ShowDayPage(bool withIcon)
     FForcePersonalized = false;
     edit->document()->setModified(false);
     edit->moveCursor(QTextCursor::Start);
+    FMainForm.MainRichEditSelectionChange();
 }

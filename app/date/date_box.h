@@ -81,7 +81,10 @@ private:
     // Whether the supplemental library holds the icon after `key`.
     bool FindSupplementalIcon(uint16_t key);
     void ShowNextIconControls(bool shown);
-    void AdjustIconSize();
+    // Sizes the icon column for a picture of `picture` pixels (empty: none could be read).
+    void AdjustIconSize(const QSize& picture);
+    // The size a picture of `picture` pixels is shown at on this window's screen.
+    QSize IconSizeOnScreen(const QSize& picture) const;
     TRzPanel* AddArrow(const char* name, const QString& caption, int left, int width);
     TRzPanel* AddCaption(const char* name, int left, int width);
 

@@ -1,6 +1,5 @@
 // The icon column of the main window: the Select Date window chooses the day's icon, loads
 // it from the main or the supplemental icon library and sizes the column for the screen.
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
@@ -10,6 +9,7 @@
 #include "date_box.h"
 #include "day_icon_keys.h"
 #include "day_page_names.h"
+#include "icon_view.h"
 #include "jpeg_image.h"
 #include "message_box.h"
 #include "rz_panel.h"
@@ -79,12 +79,12 @@ void TDateBox::LoadDayIcon(uint16_t key, bool force)
         }
     }
     FMainForm.CenterPanel->SetCaption(icon.caption);
-    QImage picture = DecodeJpeg(icon.jpeg);
-    if (picture.isNull())
-        FMainForm.MainImage->clear();
-    else
-        FMainForm.MainImage->setPixmap(QPixmap::fromImage(std::move(picture)));
-    AdjustIconSize();
+    // The picture is decoded once, no larger than it is shown on this screen: a smaller
+    // window only shows it smaller.
+    const QSize full = JpegSize(icon.jpeg);
+    QImage picture = full.isEmpty() ? QImage() : DecodeJpeg(icon.jpeg, IconSizeOnScreen(full));
+    AdjustIconSize(picture.isNull() ? QSize() : full);
+    FMainForm.MainImage->SetPicture(std::move(picture));
     FCurrentIconKey = static_cast<int16_t>(key);
 }
 
@@ -109,15 +109,15 @@ void TDateBox::ShowNextIconControls(bool shown)
     FMainForm.BottomPanel->setFixedHeight(shown ? FMainForm.ShowNextIcon->height() : 0);
 }
 
-void TDateBox::AdjustIconSize()
+void TDateBox::AdjustIconSize(const QSize& picture)
 {
-    const QPixmap picture = FMainForm.MainImage->pixmap();
     // An icon that cannot be read leaves the column at its width, with its caption alone.
-    if (picture.isNull()) {
-        FMainForm.SetIconSize(QSize(FMainForm.IconColumnWidth(), 0));
-        return;
-    }
+    FMainForm.SetIconSize(picture.isEmpty() ? QSize(FMainForm.IconColumnWidth(), 0)
+                                            : IconSizeOnScreen(picture));
+}
+
+QSize TDateBox::IconSizeOnScreen(const QSize& picture) const
+{
     const TIconScale scale = IconScaleFor(screen()->size().height());
-    FMainForm.SetIconSize(QSize(ScaledSide(picture.width(), scale.width),
-                                ScaledSide(picture.height(), scale.height)));
+    return {ScaledSide(picture.width(), scale.width), ScaledSide(picture.height(), scale.height)};
 }

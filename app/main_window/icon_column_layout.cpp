@@ -1,13 +1,11 @@
 #include "icon_column_layout.h"
 
-#include <QLabel>
-
 #include <algorithm>
 #include <cmath>
 
 #include "rz_panel.h"
 
-TIconColumnLayout::TIconColumnLayout(TRzPanel& column, QLabel& picture, TRzPanel& caption, QWidget& bottom)
+TIconColumnLayout::TIconColumnLayout(TRzPanel& column, QWidget& picture, TRzPanel& caption, QWidget& bottom)
     : QLayout(&column), FPicture(picture), FCaption(caption), FBottom(bottom)
 {
     setContentsMargins(0, 0, 0, 0);
@@ -16,6 +14,13 @@ TIconColumnLayout::TIconColumnLayout(TRzPanel& column, QLabel& picture, TRzPanel
 
 void TIconColumnLayout::SetPictureSize(const QSize& size)
 {
+    // The same size only places the parts again, for a caption that may take more or fewer
+    // lines; the window around the column is not laid out again.
+    if (size == FPictureSize) {
+        if (geometry().isValid())
+            setGeometry(geometry());
+        return;
+    }
     FPictureSize = size;
     invalidate();
     activate();

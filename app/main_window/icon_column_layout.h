@@ -6,12 +6,11 @@
 #include <QLayout>
 #include <QSize>
 
-class QLabel;
 class TRzPanel;
 
 class TIconColumnLayout : public QLayout {
 public:
-    TIconColumnLayout(TRzPanel& column, QLabel& picture, TRzPanel& caption, QWidget& bottom);
+    TIconColumnLayout(TRzPanel& column, QWidget& picture, TRzPanel& caption, QWidget& bottom);
 
     // The picture's size for the screen.
     void SetPictureSize(const QSize& size);
@@ -24,7 +23,7 @@ public:
     int count() const override;
 
 private:
-    QLabel& FPicture;
+    QWidget& FPicture;
     TRzPanel& FCaption;
     QWidget& FBottom;
     QSize FPictureSize;

@@ -5,6 +5,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "icon_view.h"
 #include "selvarion_main_form.h"
 #include "settings_store.h"
 
@@ -38,8 +39,8 @@ void TSelvarionMainForm::ApplyPreferences(const TPreferences& preferences)
 {
     if (!preferences.showIcons)
         ShowIconColumn(false);
-    else if (!MainImage->pixmap().isNull())
-        SetIconColumnWidth(MainImage->pixmap().width());
+    else if (!MainImage->Picture().isNull())
+        SetIconColumnWidth(MainImage->Picture().width());
     MainToolBar->setVisible(preferences.showMainToolBar);
     EditToolBar->setVisible(preferences.showEditToolBar);
     SetHintsShown(preferences.showHints);

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QResizeEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -28,6 +29,7 @@
 #include "help_keys.h"
 #include "html_help.h"
 #include "icon_column_layout.h"
+#include "icon_view.h"
 #include "message_box.h"
 #include "options_dialog.h"
 #include "page_edit.h"
@@ -65,10 +67,11 @@ TSelvarionMainForm::TSelvarionMainForm(const TAppFolders& folders)
     CreateFontBoxes();
     CreateFormatCommands();
     FollowEditor();
-    // The tool bars and the page's scroll bars are copied from pictures of their looks.
+    // The menu bar, the tool bars and the page's scroll bars are copied from pictures of their looks.
     auto* barStyle = new TBarPictureStyle;
     barStyle->setParent(this);
-    for (QWidget* bar : {static_cast<QWidget*>(MainToolBar), static_cast<QWidget*>(EditToolBar),
+    for (QWidget* bar : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(MainToolBar),
+                         static_cast<QWidget*>(EditToolBar),
                          static_cast<QWidget*>(MainRichEdit->verticalScrollBar()),
                          static_cast<QWidget*>(MainRichEdit->horizontalScrollBar())})
         bar->setStyle(barStyle);
@@ -131,9 +134,8 @@ void TSelvarionMainForm::CreateClientArea()
     ContainerPanel->setObjectName(QStringLiteral("ContainerPanel"));
     ContainerPanel->SetColor(palette().color(QPalette::Base));
     ContainerPanel->setFixedWidth(FIconColumnWidth);
-    MainImage = new QLabel(ContainerPanel);
+    MainImage = new TIconView(ContainerPanel);
     MainImage->setObjectName(QStringLiteral("MainImage"));
-    MainImage->setScaledContents(true);
     CenterPanel = new TRzPanel(ContainerPanel);
     CenterPanel->setObjectName(QStringLiteral("CenterPanel"));
     CenterPanel->SetBorderWidth(8);
@@ -164,12 +166,15 @@ void TSelvarionMainForm::CreateClientArea()
     StatusPanel0 = new QLabel(this);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusPanel0->setFixedWidth(0);
-    StatusPanel1 = new QLabel(this);
+    // Panel 1 fills an area of its own that has no layout: a new text repaints the panel and
+    // does not lay the window out again.
+    auto* hintArea = new QWidget(this);
+    hintArea->setMinimumWidth(50);
+    StatusPanel1 = new QLabel(hintArea);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    StatusPanel1->setMinimumWidth(50);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->addWidget(StatusPanel0);
-    statusBar()->addWidget(StatusPanel1, 1);
+    statusBar()->addWidget(hintArea, 1);
 }
 
 void TSelvarionMainForm::SetHint(const QString& hint)
@@ -190,6 +195,8 @@ void TSelvarionMainForm::SetHintsShown(bool shown)
 
 bool TSelvarionMainForm::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::Resize && watched == StatusPanel1->parent())
+        StatusPanel1->resize(static_cast<QResizeEvent*>(e)->size());
     if (e->type() == QEvent::ToolTip) {
         if (!FHintsShown)
             return true;
@@ -376,7 +383,6 @@ void TSelvarionMainForm::MTroparionKontakionClick(QObject* sender)
     MainRichEdit->setTextCursor(cursor);
     MainRichEdit->setAlignment(Qt::AlignLeft);
     DateBox->ShowDayPage(false);
-    MainRichEditSelectionChange();
     ShowHintInStatusBar();
 }
 
@@ -408,7 +414,6 @@ void TSelvarionMainForm::MShowVerseNumbersClick()
     OptionsDialog->ToggleShowVerseNumbers();
     TUpdateLock lock(this);
     DateBox->ShowDayPage(false);
-    MainRichEditSelectionChange();
 }
 
 void TSelvarionMainForm::MPreferencesClick()

@@ -30,6 +30,7 @@ class TBibleSearchDlg;
 class TCustomFindDialog;
 class TDateBox;
 class TIconColumnLayout;
+class TIconView;
 class TModPanel;
 class TOptionsDialog;
 class TRzPanel;
@@ -75,7 +76,7 @@ public:
     TModPanel* DateBar;
     TModPanel* InfoBar;
     TRzPanel* ContainerPanel;
-    QLabel* MainImage;
+    TIconView* MainImage;
     TRzPanel* CenterPanel;
     TRzPanel* BottomPanel;
     QPushButton* ShowNextIcon;

@@ -30,7 +30,7 @@ bool CopiesPixelForPixel(const QPainter& painter)
            transform.dy() == qRound(transform.dy());
 }
 
-constexpr std::size_t KeptPictures = 8;
+constexpr std::size_t KeptPictures = 24;
 
 } // namespace
 
@@ -51,6 +51,7 @@ void TBarPictureStyle::DrawFromPicture(QPainter& painter, const QRect& rect, con
         picture.setDevicePixelRatio(pixelRatio);
         picture.fill(Qt::transparent);
         QPainter picturePainter(&picture);
+        picturePainter.setFont(painter.font());
         draw(picturePainter);
         picturePainter.end();
         pictures_.emplace_front(key, std::move(picture));
@@ -67,6 +68,24 @@ void TBarPictureStyle::DrawFromPicture(QPainter& painter, const QRect& rect, con
 void TBarPictureStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const
 {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if ((element == CE_MenuBarItem || element == CE_MenuBarEmptyArea) && item && !item->rect.isEmpty() &&
+        CopiesPixelForPixel(*painter)) {
+        // An item's caption is drawn in the painter's font, with or without its shortcut's mark.
+        const QString key = LookKey(element == CE_MenuBarItem ? "menubaritem" : "menubar", *item,
+                                    painter->device()->devicePixelRatio()) +
+                            QStringLiteral("-%1-%2-%3-%4-%5")
+                                .arg(item->menuItemType)
+                                .arg(item->icon.cacheKey())
+                                .arg(styleHint(SH_UnderlineShortcut, option, widget))
+                                .arg(painter->font().key(), item->text);
+        DrawFromPicture(*painter, item->rect, key, [&](QPainter& picturePainter) {
+            QStyleOptionMenuItem atOrigin = *item;
+            atOrigin.rect.moveTo(0, 0);
+            QProxyStyle::drawControl(element, &atOrigin, &picturePainter, widget);
+        });
+        return;
+    }
     const auto* bar = qstyleoption_cast<const QStyleOptionToolBar*>(option);
     if (element != CE_ToolBar || !bar || bar->rect.isEmpty() || !CopiesPixelForPixel(*painter)) {
         QProxyStyle::drawControl(element, option, painter, widget);

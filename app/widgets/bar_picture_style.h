@@ -3,7 +3,7 @@
 // background and a scroll bar are drawn by the style line by line, and a line across a wide
 // window is many spans of one pixel, shared out to worker threads and waited for. The style
 // draws a look once into a picture and the bar is copied from it while it keeps that look,
-// pixel for pixel.
+// pixel for pixel. So is the menu bar, whose captions would be laid out again at every repaint.
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QString>
@@ -25,6 +25,7 @@ private:
     void DrawFromPicture(QPainter& painter, const QRect& rect, const QString& key,
                          const std::function<void(QPainter&)>& draw) const;
 
-    // The looks drawn last, the latest first: a few bars' worth, for the memory they take.
+    // The looks drawn last, the latest first: a few bars' and their menus' worth, for the memory
+    // they take.
     mutable std::deque<std::pair<QString, QPixmap>> pictures_;
 };

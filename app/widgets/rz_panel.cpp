@@ -25,8 +25,15 @@ void DrawSides(QPainter& p, const QRect& r, const QColor& first, TSides sides, c
     if (sides & sdBottom) DrawLine(p, left, bottom, right, bottom, second);
 }
 
-// `count` nested DrawSides, the rectangle shrinking by one pixel all round after each.
+// `count` nested DrawSides, the rectangle shrinking by one pixel all round after each. Lines of
+// one colour on all sides make the band between the outer and the inner rectangle, filled at once.
 void DrawFrame(QPainter& p, QRect& r, const QColor& first, TSides sides, int count, const QColor& second) {
+    const QRect inner = r.adjusted(count, count, -count, -count);
+    if (count > 1 && first == second && sides == AllSides && !inner.isEmpty()) {
+        for (const QRect& band : QRegion(r).subtracted(inner)) p.fillRect(band, first);
+        r = inner;
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         DrawSides(p, r, first, sides, second);
         r.adjust(1, 1, -1, -1);

@@ -2,6 +2,12 @@
 // hub alone (recompute, bars, page load). The on-screen benchmarks press Next Day in a main
 // window that fills a screen of the given size and then lay it out and paint it whole into an
 // image, so that the icon's decoding and scaling, the text layout and the painting count too.
+// The repainted benchmarks let the window repaint itself, as the program's event loop does:
+// only what the day change marked as changed is painted.
+// SELVARION_BENCH_DAYS=n makes each on-screen benchmark step exactly n days from January 1, the
+// same days in every build, for counting instructions under callgrind (count_day_change.sh);
+// SELVARION_BENCH_FRAMES=folder keeps each day's picture of the window there, to be compared
+// between builds (compare_day_frames.sh).
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -85,8 +91,9 @@ struct TWindowsOnScreen : TWindows {
         QCoreApplication::sendPostedEvents();
         main->render(&frame);
     }
-    // Next Day, through the days of 2024 again and again.
-    void NextDay(benchmark::State* state)
+    // Next Day, through the days of 2024 again and again. Kept out of line, so that callgrind
+    // can count this function alone.
+    [[gnu::noinline]] void NextDay(benchmark::State* state)
     {
         if (dateBox->FCivilDate == QDate(2024, 12, 31)) {
             if (state)
@@ -99,8 +106,13 @@ struct TWindowsOnScreen : TWindows {
         }
         main->MNextDay->trigger();
         Paint();
+        if (!framesFolder.isEmpty())
+            frame.save(QStringLiteral("%1/%2-%3.png")
+                           .arg(framesFolder, QString::number(int(main->CurrentPage())),
+                                dateBox->FCivilDate.toString(Qt::ISODate)));
     }
     QImage frame;
+    const QString framesFolder = qEnvironmentVariable("SELVARION_BENCH_FRAMES");
 };
 
 void DayOnScreen(benchmark::State& state, QAction* TSelvarionMainForm::*page, const char* screenName)
@@ -116,18 +128,49 @@ void DayOnScreen(benchmark::State& state, QAction* TSelvarionMainForm::*page, co
     state.SetLabel(windows.main->Hint().section(QLatin1Char(' '), 0, 3).toStdString());
 }
 
+void DayRepainted(benchmark::State& state, QAction* TSelvarionMainForm::*page)
+{
+    TWindowsOnScreen windows(*ScreenNamed(QStringLiteral("1920x1080")), page);
+    // The window is shown on its screen and painted once.
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        if (windows.dateBox->FCivilDate == QDate(2024, 12, 31)) {
+            state.PauseTiming();
+            windows.dateBox->MoveToCivilDate(QDate(2024, 1, 1));
+            QCoreApplication::sendPostedEvents();
+            state.ResumeTiming();
+            continue;
+        }
+        windows.main->MNextDay->trigger();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+// A fixed number of days when the environment asks for one.
+void DaysFromEnvironment(benchmark::internal::Benchmark* bench)
+{
+    if (const int days = qEnvironmentVariableIntValue("SELVARION_BENCH_DAYS"); days > 0)
+        bench->Iterations(days);
+}
+
 BENCHMARK_CAPTURE(DayOnScreen, Troparia_1920x1080, &TSelvarionMainForm::MTroparionKontakion, "1920x1080")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->Apply(DaysFromEnvironment);
 BENCHMARK_CAPTURE(DayOnScreen, Readings_1920x1080, &TSelvarionMainForm::MDailyBibleReadings, "1920x1080")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->Apply(DaysFromEnvironment);
 BENCHMARK_CAPTURE(DayOnScreen, Lives_1920x1080, &TSelvarionMainForm::MLivesSaints, "1920x1080")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->Apply(DaysFromEnvironment);
 BENCHMARK_CAPTURE(DayOnScreen, Troparia_1366x768, &TSelvarionMainForm::MTroparionKontakion, "1366x768")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->Apply(DaysFromEnvironment);
 BENCHMARK_CAPTURE(DayOnScreen, Readings_1366x768, &TSelvarionMainForm::MDailyBibleReadings, "1366x768")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->Apply(DaysFromEnvironment);
 BENCHMARK_CAPTURE(DayOnScreen, Lives_1366x768, &TSelvarionMainForm::MLivesSaints, "1366x768")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->Apply(DaysFromEnvironment);
+BENCHMARK_CAPTURE(DayRepainted, Troparia_1920x1080, &TSelvarionMainForm::MTroparionKontakion)
+    ->Unit(benchmark::kMillisecond)->Apply(DaysFromEnvironment);
+BENCHMARK_CAPTURE(DayRepainted, Readings_1920x1080, &TSelvarionMainForm::MDailyBibleReadings)
+    ->Unit(benchmark::kMillisecond)->Apply(DaysFromEnvironment);
+BENCHMARK_CAPTURE(DayRepainted, Lives_1920x1080, &TSelvarionMainForm::MLivesSaints)
+    ->Unit(benchmark::kMillisecond)->Apply(DaysFromEnvironment);
 
 // A long page (some 3,000 paragraphs, as a personalized page may grow) read into the main
 // window's editor, which shows its start.

@@ -40,10 +40,23 @@ void StopAtEarlyEnd(j_common_ptr info, int level)
         JumpBack(info);
 }
 
+// Sets libjpeg to decode the picture at the fewest eighths of its size (1 to 8) at which it
+// is still at least `atLeast` both ways; at eight, the whole picture, when it is smaller.
+void ReduceTo(jpeg_decompress_struct& info, const QSize& atLeast)
+{
+    info.scale_denom = 8;
+    for (info.scale_num = 1; info.scale_num < 8; ++info.scale_num) {
+        jpeg_calc_output_dimensions(&info);
+        if (static_cast<int>(info.output_width) >= atLeast.width() &&
+            static_cast<int>(info.output_height) >= atLeast.height())
+            break;
+    }
+}
+
 // Everything between setjmp and a jump lives outside this frame, so nothing is skipped
-// that would need destroying.
+// that would need destroying. Without `picture` only the header is read.
 bool DecodeInto(jpeg_decompress_struct& info, TJpegError& error, const QByteArray& bytes,
-                QImage& image)
+                const QSize& atLeast, QImage* picture)
 {
     if (setjmp(error.back))
         return false;
@@ -53,10 +66,15 @@ bool DecodeInto(jpeg_decompress_struct& info, TJpegError& error, const QByteArra
     jpeg_read_header(&info, TRUE);
     if (info.image_width > MaxSide || info.image_height > MaxSide)
         return false;
+    if (!picture)
+        return true;
     info.out_color_space = ScreenOrder;
+    if (!atLeast.isEmpty())
+        ReduceTo(info, atLeast);
     jpeg_start_decompress(&info);
     if (info.output_components != 4)
         return false;
+    QImage& image = *picture;
     image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                    QImage::Format_RGB32);
     if (image.isNull())
@@ -69,9 +87,8 @@ bool DecodeInto(jpeg_decompress_struct& info, TJpegError& error, const QByteArra
     return true;
 }
 
-} // namespace
-
-QImage DecodeJpeg(const QByteArray& bytes)
+// The picture's size from the header, and with `picture` the picture itself.
+QSize Decode(const QByteArray& bytes, const QSize& atLeast, QImage* picture)
 {
     if (bytes.isEmpty())
         return {};
@@ -81,8 +98,24 @@ QImage DecodeJpeg(const QByteArray& bytes)
     error.manager.error_exit = JumpBack;
     error.manager.output_message = IgnoreMessage;
     error.manager.emit_message = StopAtEarlyEnd;
-    QImage image;
-    const bool decoded = DecodeInto(info, error, bytes, image);
+    const bool decoded = DecodeInto(info, error, bytes, atLeast, picture);
+    const QSize size(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
     jpeg_destroy_decompress(&info);
-    return decoded ? image : QImage();
+    if (!decoded && picture)
+        *picture = QImage();
+    return decoded ? size : QSize();
+}
+
+} // namespace
+
+QSize JpegSize(const QByteArray& bytes)
+{
+    return Decode(bytes, {}, nullptr);
+}
+
+QImage DecodeJpeg(const QByteArray& bytes, const QSize& atLeast)
+{
+    QImage image;
+    Decode(bytes, atLeast, &image);
+    return image;
 }

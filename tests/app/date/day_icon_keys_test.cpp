@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "content_api.h"
@@ -115,10 +116,19 @@ TEST(JpegImage, DecodesLibraryIconsAndRefusesDamagedBytes)
     const QByteArray jpeg(bytes, rsrc::SizeofResource(GetInstance(), FindJpgResource(key)));
     const QImage image = DecodeJpeg(jpeg);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.height(), 280);
-    EXPECT_GT(image.width(), 0);
+    EXPECT_EQ(image.size(), QSize(208, 280));
+    EXPECT_EQ(JpegSize(jpeg), QSize(208, 280));
+    // A picture shown smaller is decoded at the fewest eighths of its size that still cover
+    // the size asked for both ways; never larger than it is.
+    const std::pair<QSize, QSize> reduced[] = {
+        {QSize(1, 1), QSize(26, 35)},      {QSize(100, 100), QSize(104, 140)},
+        {QSize(156, 224), QSize(182, 245)}, {QSize(182, 245), QSize(182, 245)},
+        {QSize(183, 10), QSize(208, 280)},  {QSize(333, 478), QSize(208, 280)}};
+    for (const auto& [atLeast, size] : reduced)
+        EXPECT_EQ(DecodeJpeg(jpeg, atLeast).size(), size) << atLeast.width() << "x" << atLeast.height();
 
     EXPECT_TRUE(DecodeJpeg({}).isNull());
+    EXPECT_TRUE(JpegSize(jpeg.left(20)).isEmpty());
     EXPECT_TRUE(DecodeJpeg(QByteArray("not a picture at all")).isNull());
     EXPECT_TRUE(DecodeJpeg(jpeg.left(20)).isNull());   // cut inside the header
     QByteArray damaged = jpeg;
@@ -134,6 +144,7 @@ TEST(JpegImage, DecodesLibraryIconsAndRefusesDamagedBytes)
     QByteArray huge = jpeg;
     huge.replace(frame + 5, 4, QByteArray("\x13\x88\x13\x88", 4));   // 5000 x 5000
     EXPECT_TRUE(DecodeJpeg(huge).isNull());
+    EXPECT_TRUE(JpegSize(huge).isEmpty());
     huge.replace(frame + 5, 4, QByteArray("\x10\x00\x10\x00", 4));   // 4096 x 4096 is still an icon
     EXPECT_EQ(DecodeJpeg(huge).size(), QSize(4096, 4096));
 }

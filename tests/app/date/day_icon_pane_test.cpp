@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -12,6 +11,7 @@
 #include "app_windows.h"
 #include "content_api.h"
 #include "day_icon_keys.h"
+#include "icon_view.h"
 #include "rz_panel.h"
 
 namespace {
@@ -58,7 +58,7 @@ protected:
                env.main->BottomPanel->height() == 0;
     }
     QString Caption() const { return env.main->CenterPanel->Caption(); }
-    QPixmap Picture() const { return env.main->MainImage->pixmap(); }
+    QImage Picture() const { return env.main->MainImage->Picture(); }
 
     QTemporaryDir program;
     TAppWindows env;
@@ -174,14 +174,14 @@ TEST_F(DayIconPaneTest, DisplayChangeReloadsTheIconOnScreen)
     Create(TExtras::Present);
     Show(2026, 1, 1);
     Next();
-    env.main->MainImage->clear();
+    env.main->MainImage->SetPicture({});
     env.main->WMDisplayChange();
     EXPECT_EQ(Key(), 10101);
     EXPECT_FALSE(Picture().isNull());
 
     env.options->ShowIcons->setChecked(false);
     env.options->OKButtonClick();
-    env.main->MainImage->clear();
+    env.main->MainImage->SetPicture({});
     env.main->WMDisplayChange();
     EXPECT_TRUE(Picture().isNull());
     EXPECT_EQ(Key(), 10101);

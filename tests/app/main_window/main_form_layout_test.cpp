@@ -1,16 +1,20 @@
-// The main window's look at its normal size: both toolbars whole, with their images, and the
-// icon caption's type on small screens.
+// The main window's look at its normal size: both toolbars whole, with their images, the icon
+// column's picture at its size, and the icon caption's type on small screens.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "app_windows.h"
+#include "icon_view.h"
 #include "rz_panel.h"
 #include "toolbar_images.h"
 
@@ -96,6 +100,71 @@ TEST(MainFormLayout, IconColumnAndPageAreWholeAtEverySize)
         EXPECT_TRUE(form.CenterPanel->geometry().contains(caption));
         EXPECT_GT(form.MainImage->height(), 0);
         EXPECT_GE(form.MainRichEdit->viewport()->width(), readable);
+    }
+}
+
+// The largest difference of a colour channel between two pictures of one size.
+int ChannelDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+// The picture is shown smoothly scaled to the view's size, larger or smaller, and scaled
+// again whenever that size changes.
+TEST(MainFormLayout, IconViewShowsItsPictureAtItsSize)
+{
+    TestApplication();
+    QImage picture(52, 70, QImage::Format_RGB32);
+    QLinearGradient gradient(0, 0, 52, 70);
+    gradient.setStops({{0, Qt::red}, {1, Qt::blue}});
+    QPainter(&picture).fillRect(picture.rect(), gradient);
+    QPainter(&picture).fillRect(10, 10, 20, 30, Qt::yellow);
+    TIconView view(nullptr);
+    view.SetPicture(picture);
+    for (const QSize size : {QSize(83, 119), QSize(40, 50), QSize(52, 70)}) {
+        view.resize(size);
+        const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), size);
+        EXPECT_LE(ChannelDifference(shown, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 2)
+            << size.width() << "x" << size.height();
+    }
+}
+
+// Counts the requests to lay a widget out again.
+struct TLayoutRequests : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::LayoutRequest;
+        return false;
+    }
+};
+
+// A new hint repaints the status panel and lays nothing out again; the panel keeps filling its
+// room in the status bar as the window changes size.
+TEST(MainFormLayout, NewHintLaysNothingOutAgain)
+{
+    TAppWindows env;
+    env.Create();
+    TSelvarionMainForm& form = *env.main;
+    form.show();
+    QApplication::processEvents();
+    TLayoutRequests requests;
+    form.statusBar()->installEventFilter(&requests);
+    form.SetHint(QStringLiteral("A hint far longer than the one before it, which takes more room"));
+    QApplication::processEvents();
+    EXPECT_EQ(requests.count, 0);
+    for (const QSize size : {QSize(709, 544), QSize(1200, 700)}) {
+        form.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(form.StatusPanel1->size(), form.StatusPanel1->parentWidget()->size());
     }
 }
 

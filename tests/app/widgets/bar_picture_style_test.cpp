@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QImage>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -70,6 +72,25 @@ TEST(BarPictureStyle, ToolBarsLookAsTheStyleDrawsThem)
     for (int width : {300, 900}) {
         plain.resize(width, 200);
         pictured.resize(width, 200);
+        EXPECT_EQ(Render(pictured), Render(plain)) << width;
+    }
+}
+
+// The menu bar's captions, in the bar's own font, and its empty part.
+TEST(BarPictureStyle, MenuBarsLookAsTheStyleDrawsThem)
+{
+    TBarPictureStyle style;
+    QMenuBar plain, pictured;
+    pictured.setStyle(&style);
+    for (QMenuBar* bar : {&plain, &pictured}) {
+        bar->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+        bar->addMenu(QStringLiteral("&File"));
+        bar->addMenu(QStringLiteral("&Search"))->setEnabled(false);
+        bar->addMenu(QStringLiteral("&Help"));
+    }
+    for (int width : {300, 900}) {
+        plain.resize(width, plain.sizeHint().height());
+        pictured.resize(plain.size());
         EXPECT_EQ(Render(pictured), Render(plain)) << width;
     }
 }
