@@ -46,6 +46,20 @@ void TBarPictureStyle::DrawFromPicture(QPainter& painter, const QRect& rect, con
     auto kept = std::find_if(pictures_.begin(), pictures_.end(),
                              [&key](const auto& picture) { return picture.first == key; });
     if (kept == pictures_.end()) {
+        // A look is pictured when it comes again: one that is drawn once and never again (a page's
+        // scroll bar at the length of one day's page) takes no picture's memory.
+        const auto seen = std::find(seen_.begin(), seen_.end(), key);
+        if (seen == seen_.end()) {
+            seen_.push_front(key);
+            if (seen_.size() > KeptPictures)
+                seen_.pop_back();
+            painter.save();
+            painter.translate(rect.topLeft());
+            draw(painter);
+            painter.restore();
+            return;
+        }
+        seen_.erase(seen);
         const qreal pixelRatio = painter.device()->devicePixelRatio();
         QPixmap picture(rect.size() * pixelRatio);
         picture.setDevicePixelRatio(pixelRatio);

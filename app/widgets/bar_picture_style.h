@@ -28,4 +28,6 @@ private:
     // The looks drawn last, the latest first: a few bars' and their menus' worth, for the memory
     // they take.
     mutable std::deque<std::pair<QString, QPixmap>> pictures_;
+    // The looks drawn once without a picture, the latest first.
+    mutable std::deque<QString> seen_;
 };

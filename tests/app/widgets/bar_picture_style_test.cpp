@@ -19,7 +19,8 @@ QImage Render(QWidget& widget)
     return image;
 }
 
-// Each look comes from its own picture: a bar drawn after another of the same size but another
+// A look is drawn by the style the first time and from its picture the next: both passes are
+// checked. Each look has its own picture: a bar drawn after another of the same size but another
 // state, range or position looks exactly as the application's style draws it.
 TEST(BarPictureStyle, ScrollBarsLookAsTheStyleDrawsThemInEveryState)
 {
@@ -52,7 +53,8 @@ TEST(BarPictureStyle, ScrollBarsLookAsTheStyleDrawsThemInEveryState)
             bar->setValue(state.value);
             bar->setEnabled(state.enabled);
         }
-        EXPECT_EQ(Render(pictured), Render(plain))
+        for (int pass = 0; pass < 2; ++pass)
+            EXPECT_EQ(Render(pictured), Render(plain))
             << state.size.height() << " " << state.maximum << " " << state.pageStep << " " << state.value;
     }
 }
@@ -72,7 +74,8 @@ TEST(BarPictureStyle, ToolBarsLookAsTheStyleDrawsThem)
     for (int width : {300, 900}) {
         plain.resize(width, 200);
         pictured.resize(width, 200);
-        EXPECT_EQ(Render(pictured), Render(plain)) << width;
+        for (int pass = 0; pass < 2; ++pass)
+            EXPECT_EQ(Render(pictured), Render(plain)) << width;
     }
 }
 
@@ -91,7 +94,8 @@ TEST(BarPictureStyle, MenuBarsLookAsTheStyleDrawsThem)
     for (int width : {300, 900}) {
         plain.resize(width, plain.sizeHint().height());
         pictured.resize(plain.size());
-        EXPECT_EQ(Render(pictured), Render(plain)) << width;
+        for (int pass = 0; pass < 2; ++pass)
+            EXPECT_EQ(Render(pictured), Render(plain)) << width;
     }
 }
 
