@@ -6,10 +6,15 @@ namespace {
 
 class DayDescription : public CalendarTest {};
 
-// Whole feast bar lines of new-calendar days of 2025.
+// Whole feast bar lines: every day with a name of its own and the edges of the toneless days
+// (new calendar, 2025), and old-calendar Sundays of Luke's weeks.
 TEST_F(DayDescription, NamesToneAndFast)
 {
-    const std::pair<QDate, const char*> cases[] = {
+    const struct {
+        QDate day;
+        const char* text;
+        bool oldCalendar = false;
+    } cases[] = {
         {QDate(2025, 4, 20), "The Bright Resurrection of Christ, The Pascha of the Lord"},
         {QDate(2025, 4, 27), "Second Sunday of Pascha (Thomas Sunday)   Tone 1"},
         {QDate(2025, 5, 4), "Third Sunday of Pascha (Sunday of the Myrrh-bearing Women)   Tone 2"},
@@ -20,10 +25,47 @@ TEST_F(DayDescription, NamesToneAndFast)
         {QDate(2025, 3, 3), "Beginning of Great Lent   Tone 3"},
         {QDate(2025, 4, 1), "Fifth Week of Great lent   Tone 7"},
         {QDate(2025, 10, 14), "19th Week after Pentecost   Tone 1"},
+        {QDate(2025, 2, 22), "The Saturday of the Dead   Tone 1"},
+        {QDate(2025, 2, 24), "Week of the Last Judgement   Tone 2   Cheese-fare Week"},
+        {QDate(2025, 3, 1), "Week of the Last Judgement   Tone 2   Cheese-fare Week"},
+        {QDate(2025, 3, 5), "First Week of Great Lent   Tone 3"},
+        {QDate(2025, 3, 8), "First Saturday of Great Lent   Tone 3   Wine and oil allowed"},
+        {QDate(2025, 3, 15), "Second Saturday of Great Lent   Tone 4   Wine and oil allowed"},
+        {QDate(2025, 3, 22), "Third Saturday of Great Lent   Tone 5   Wine and oil allowed"},
+        {QDate(2025, 3, 29), "Fourth Saturday of Great Lent   Tone 6   Wine and oil allowed"},
+        {QDate(2025, 4, 5), "Fifth Saturday of Great Lent   Tone 7   Wine and oil allowed"},
+        {QDate(2025, 4, 13), "The Entry of the Lord into Jerusalem - Palm Sunday   Fish, wine and oil allowed"},
+        {QDate(2025, 4, 14), "Passion Week: Great Monday"},
+        {QDate(2025, 4, 15), "Passion Week: Great Tuesday"},
+        {QDate(2025, 4, 16), "Passion Week: Great Wednesday"},
+        {QDate(2025, 4, 17), "Passion Week: Great Thursday   Wine and oil allowed"},
+        {QDate(2025, 4, 18), "Passion Week: Great Friday"},
+        {QDate(2025, 4, 19), "Passion Week: Great Saturday   Wine allowed"},
+        {QDate(2025, 4, 21), "Bright Monday   Fast Free Week"},
+        {QDate(2025, 4, 22), "Bright Tuesday   Fast Free Week"},
+        {QDate(2025, 4, 23), "Bright Wednesday   Fast Free Week"},
+        {QDate(2025, 4, 24), "Bright Thursday   Fast Free Week"},
+        {QDate(2025, 4, 26), "Bright Saturday   Fast Free Week"},
+        {QDate(2025, 5, 14), "Mid-Pentecost   Tone 3   Fast Day   Fish, wine and oil allowed"},
+        {QDate(2025, 5, 28), "Apodosis of Pascha   Tone 5   Fast Day   Fish, wine and oil allowed"},
+        {QDate(2025, 5, 29), "The Ascension of Our Lord   Tone 5"},
+        {QDate(2025, 5, 30), "Afterfeast of the Ascension   Tone 5   Fast Day   Wine and oil allowed"},
+        {QDate(2025, 5, 31), "Afterfeast of the Ascension   Tone 5"},
+        {QDate(2025, 6, 7), "Commemoration of the Dead   Tone 6"},
+        {QDate(2025, 6, 9), "Day of the Holy Spirit   Tone 7   Fast Free Week"},
+        {QDate(2025, 6, 10), "Third day of the Holy Trinity   Tone 7   Fast Free Week"},
+        {QDate(2025, 6, 14), "Apodosis of Pentecost   Tone 7   Fast Free Week"},
+        {QDate(2025, 6, 15), "1st Sunday after Pentecost (Sunday of All Saints)   Tone 8"},
+        {QDate(2025, 6, 16), "2nd Week after Pentecost   Tone 8   Apostles' Fast"},
+        {QDate(2025, 9, 28), "16th Sunday after Pentecost (1st of Luke)   Tone 7"},
+        {QDate(2025, 10, 5), "17th Sunday after Pentecost (1st of Luke)   Tone 8", true},
+        {QDate(2025, 9, 28), "16th Sunday after Pentecost   Tone 7", true},   // before the old calendar's jump
+        // Julian December 23: the jump of the old year, as the day's own cycle counts it.
+        {QDate(2025, 1, 5), "28th Sunday after Pentecost (14th of Luke)   Tone 3   Nativity Fast   Wine and oil allowed", true},
     };
-    for (const auto& [day, expected] : cases) {
-        Select(day);
-        EXPECT_EQ(engine.GetDayDescription(), expected) << day.toString(Qt::ISODate).toStdString();
+    for (const auto& [day, expected, oldCalendar] : cases) {
+        Select(day, oldCalendar);
+        EXPECT_EQ(engine.GetDayDescription(), expected) << day.toString(Qt::ISODate).toStdString() << oldCalendar;
     }
 }
 
@@ -77,14 +119,8 @@ TEST_F(DayDescription, LukanJumpDays)
 
 TEST_F(DayDescription, LukanWeeksOfEachCalendar)
 {
-    Select(QDate(2025, 9, 28));
-    EXPECT_EQ(engine.GetDayDescription(), "16th Sunday after Pentecost (1st of Luke)   Tone 7");
     Select(QDate(2025, 10, 5));
     EXPECT_EQ(engine.GetLukanWeekSuffix(), " (2nd of Luke)");
-    Select(QDate(2025, 10, 5), true);
-    EXPECT_EQ(engine.GetDayDescription(), "17th Sunday after Pentecost (1st of Luke)   Tone 8");
-    Select(QDate(2025, 9, 28), true);   // before the old calendar's jump
-    EXPECT_EQ(engine.GetDayDescription(), "16th Sunday after Pentecost   Tone 7");
 
     settings.useLukanJump = false;
     Select(QDate(2025, 10, 5));

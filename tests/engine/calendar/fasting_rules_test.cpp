@@ -98,10 +98,16 @@ TEST_F(FastingRules, KeyFollowsTheCalendarInUse)
     EXPECT_EQ(engine.GetFastingText(), "");
 }
 
-// Boundaries of the rules on real new-calendar days of 2025.
+// The first and last days of the rules' windows and the days just outside them, and each
+// rule and exception on a real day; the key is the old date on old-calendar rows.
 TEST_F(FastingRules, RuleBoundariesOnRealDays)
 {
-    const std::pair<QDate, std::string> cases[] = {
+    const std::string nativity = "   Nativity Fast";
+    const struct {
+        QDate day;
+        std::string fast;
+        bool oldCalendar = false;
+    } cases[] = {
         {QDate(2025, 3, 8), WineOil},                                  // ch 34, first Saturday of Lent
         {QDate(2025, 4, 2), WineOil},                                  // ch 59
         {QDate(2025, 4, 3), WineOil},                                  // ch 60
@@ -111,10 +117,47 @@ TEST_F(FastingRules, RuleBoundariesOnRealDays)
         {QDate(2025, 6, 11), "   Fast Free Week"},                     // ch 129 on a wine-and-oil feast
         {QDate(2025, 11, 20), std::string("   Nativity Fast") + WineOil},   // Thursday
         {QDate(2025, 11, 24), std::string("   Nativity Fast") + Fish},      // Monday, feast
+        {QDate(2025, 2, 9), ""},                                       // ch 7
+        {QDate(2025, 2, 10), "   Fast Free Week"},                     // ch 8
+        {QDate(2025, 2, 15), "   Fast Free Week"},                     // ch 13
+        {QDate(2025, 2, 16), ""},                                      // ch 14
+        {QDate(2010, 1, 27), "   Fast Free Week"},                     // ch 10, Wednesday, wine-and-oil feast
+        {QDate(2018, 2, 2), "   Fast Free Week"},                      // ch 12, Friday, fish feast
+        {QDate(2016, 3, 9), "   Cheese-fare Week"},                    // ch 24, Wednesday, wine-and-oil feast
+        {QDate(2023, 2, 24), "   Cheese-fare Week"},                   // ch 26, Friday, wine-and-oil feast
+        {QDate(2022, 3, 9), ""},                                       // ch 31, Wednesday, wine-and-oil feast
+        {QDate(2025, 3, 16), WineOil},                                 // ch 42, a Sunday of Lent
+        {QDate(2020, 3, 9), WineOil}, {QDate(2012, 3, 9), WineOil},    // ch 36, 40 on Lenten wine-and-oil days
+        {QDate(2008, 3, 24), WineOil}, {QDate(2006, 3, 24), WineOil},  // ch 43, 47
+        {QDate(2025, 3, 24), WineOil}, {QDate(2023, 3, 24), WineOil},  // ch 50, 54
+        {QDate(2012, 3, 26), WineOil}, {QDate(2004, 3, 26), WineOil},  // ch 57, 61
+        {QDate(2029, 3, 26), WineOil}, {QDate(2021, 4, 23), WineOil},  // ch 64, 68
+        {QDate(2001, 4, 7), Fish, true},                               // ch 69 on the Annunciation
+        {QDate(2031, 4, 7), WineOil, true},                            // ch 71 on the Annunciation
+        {QDate(2010, 4, 7), "   Fast Free Week", true},                // ch 80 on the Annunciation
+        {QDate(2012, 6, 8), "   Fast Free Week"},                      // ch 131, Friday, wine-and-oil feast
+        {QDate(2025, 6, 24), std::string("   Apostles' Fast") + Fish},  // Tuesday, fish feast
+        {QDate(2025, 6, 28), std::string("   Apostles' Fast") + Fish},  // Saturday, last day
+        {QDate(2025, 6, 29), ""},                                       // Sunday after the fast
+        {QDate(2025, 7, 31), ""},                                       // Thursday before the Dormition fast
+        {QDate(2025, 8, 1), "   Dormition Fast"},                       // Friday
+        {QDate(2025, 8, 3), std::string("   Dormition Fast") + WineOil},   // Sunday
+        {QDate(2025, 8, 14), "   Dormition Fast"},                      // Thursday
+        {QDate(2024, 8, 29), std::string(FastDay) + WineOil},           // Thursday, strict
+        {QDate(2025, 9, 14), std::string(FastDay) + WineOil},           // Sunday, strict
+        {QDate(2025, 10, 1), std::string(FastDay) + WineOil},           // Wednesday, wine-and-oil feast
+        {QDate(2025, 11, 14), std::string(FastDay) + Fish},             // Friday before the Nativity fast
+        {QDate(2025, 11, 15), nativity + Fish},                         // Saturday
+        {QDate(2025, 12, 4), nativity + Fish},                          // Thursday, wine-and-oil feast
+        {QDate(2026, 12, 19), nativity + Fish},                         // Saturday before the forefeast
+        {QDate(2026, 12, 20), nativity + WineOil},                      // Sunday of the forefeast
+        {QDate(2022, 12, 24), nativity + WineOil},                      // Saturday, the eve
+        {QDate(2029, 12, 24), nativity + WineOil},                      // Monday, the eve
+        {QDate(2029, 12, 26), "   Fast Free Period"},                   // Wednesday
     };
-    for (const auto& [day, expected] : cases) {
-        Select(day);
-        EXPECT_EQ(engine.GetFastingText(), expected) << day.toString(Qt::ISODate).toStdString();
+    for (const auto& [day, expected, oldCalendar] : cases) {
+        Select(day, oldCalendar);
+        EXPECT_EQ(engine.GetFastingText(), expected) << day.toString(Qt::ISODate).toStdString() << oldCalendar;
     }
     EXPECT_EQ(Fast(QDate(2025, 10, 15), 76), "   Wine allowed");        // Lent wins over Wednesday
     EXPECT_EQ(Fast(QDate(2026, 3, 25), 73), WineOil);                   // Passion Week feast, no fish

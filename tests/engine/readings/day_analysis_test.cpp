@@ -21,19 +21,18 @@ TEST_F(DayAnalysis, SundayTitlesAfterPentecost)
     EXPECT_EQ(Builder().GetDayTitle(), "23rd Sunday after Pentecost");
 }
 
+// Days from Pascha 2025 and their titles.
 TEST_F(DayAnalysis, TitlesOfTheTriodionAndPentecostarion)
 {
-    const QDate pascha = TCalendarEngine::PaschaOfYear(2025);
-    Select(pascha.addDays(-63));
-    EXPECT_EQ(Builder().GetDayTitle(), "Sunday of the Prodigan Son");
-    Select(pascha);
-    EXPECT_EQ(Builder().GetDayTitle(), "Pascha");
-    Select(pascha.addDays(-2));
-    EXPECT_EQ(Builder().GetDayTitle(), "Passion Week: Great Friday");
-    Select(pascha.addDays(24));
-    EXPECT_EQ(Builder().GetDayTitle(), "Wednesday\r\nMid-Pentecost");
-    Select(QDate(2025, 7, 1));
-    EXPECT_EQ(Builder().GetDayTitle(), "Tuesday");
+    const std::pair<int, const char*> rows[] = {
+        {-63, "Sunday of the Prodigan Son"}, {0, "Pascha"}, {-2, "Passion Week: Great Friday"},
+        {3, "Bright Wednesday"}, {4, "Bright Thursday"}, {6, "Bright Saturday"},
+        {24, "Wednesday\r\nMid-Pentecost"}, {72, "Tuesday"},
+    };
+    for (const auto& [days, title] : rows) {
+        Select(TCalendarEngine::PaschaOfYear(2025).addDays(days));
+        EXPECT_EQ(Builder().GetDayTitle(), title) << days;
+    }
 }
 
 TEST_F(DayAnalysis, LiturgyHeadings)
@@ -221,67 +220,84 @@ TEST_F(DayAnalysis, ForefathersSundayTakesItsOwnEpistle)
     }
 }
 
-TEST_F(DayAnalysis, FeastKeys)
+// The fixed keys and the predicates of a weekday, date key and cycle day (200 unless given), at
+// the first and last days of their windows and the days just outside them. The flags name the
+// predicates that hold: O fixed readings only, F fixed readings first, S the fixed readings of a
+// Saturday or Sunday, N readings of the next day, P of the previous day.
+TEST_F(DayAnalysis, FeastKeysAndPredicates)
 {
-    Select(QDate(2022, 12, 18));   // Sunday
+    enum { New = 1, Old = 2, Both = 3 };
+    const struct {
+        int weekday;
+        const char* key;
+        const char* sundayKey;
+        const char* saturdaySundayKey;
+        const char* flags;
+        int cycleDay = 200;
+        int calendars = Both;
+    } rows[] = {
+        {1, "12/10", "12/10", "", ""}, {1, "12/11", "SecSunBefNativ", "", "O"}, {1, "12/17", "SecSunBefNativ", "", "O"},
+        {1, "12/18", "SunBefNativ", "", "O"}, {1, "12/23", "SunBefNativ", "", "O"}, {1, "12/25", "12/25", "", "O"},
+        {1, "12/24", "12/24", "SunBefNativ", "FS"}, {1, "12/26", "SunAftNativ", "", "O"}, {1, "12/31", "SunAftNativ", "", "O"},
+        {1, "01/01", "01/01", "SunBefTheo", "FS"}, {1, "01/02", "SunBefTheo", "SunBefTheo", "O"},
+        {1, "01/04", "SunBefTheo", "SunBefTheo", "O"}, {1, "01/05", "01/05", "SunBefTheo", "FS"},
+        {1, "01/05", "01/05", "SunBefTheo", "S", 0}, {1, "01/06", "01/06", "", "O"}, {1, "01/06", "01/06", "", "F", 0},
+        {1, "01/07", "SunAftTheo", "SunAftTheo", "O"}, {1, "01/07", "SunAftTheo", "SunAftTheo", "", 0},
+        {1, "01/13", "SunAftTheo", "SunAftTheo", "O"}, {1, "01/13", "SunAftTheo", "SunAftTheo", "", 7}, {1, "01/14", "01/14", "", ""},
+        {1, "07/12", "07/12", "", ""}, {1, "07/13", "07/13", "SunHolyFathers", "S"}, {1, "07/19", "07/19", "SunHolyFathers", "S"},
+        {1, "07/20", "07/20", "", ""}, {1, "09/06", "09/06", "", ""}, {1, "09/07", "09/07", "SunBefExal", "S"},
+        {1, "09/13", "09/13", "SunBefExal", "S"}, {1, "09/14", "09/14", "", "O"}, {1, "09/15", "09/15", "SunAftExal", "S"},
+        {1, "09/21", "09/21", "SunAftExal", "S"}, {1, "09/22", "09/22", "", ""},
+        {7, "12/17", "12/17", "", ""}, {7, "12/18", "12/18", "SatBefNativ", "S"}, {7, "12/24", "12/24", "SatBefNativ", "FS"},
+        {7, "12/25", "12/25", "", "O"}, {7, "12/26", "12/26", "SatAftNativ", "S"}, {7, "12/31", "12/31", "SatAftNativ", "S"},
+        {7, "01/01", "01/01", "SatBefTheo", "FS"}, {7, "01/05", "01/05", "SatBefTheo", "FS"}, {7, "01/06", "01/06", "", "O"},
+        {7, "01/07", "01/07", "SatAftTheo", "S"}, {7, "01/13", "01/13", "SatAftTheo", "S"}, {7, "01/14", "01/14", "", ""},
+        {7, "09/06", "09/06", "", ""}, {7, "09/07", "09/07", "SatBefExal", "S"}, {7, "09/08", "09/08", "SatBefExal", "FS"},
+        {7, "09/13", "09/13", "SatBefExal", "S"}, {7, "09/14", "09/14", "", "O"}, {7, "09/15", "09/15", "SatAftExal", "S"},
+        {7, "09/21", "09/21", "SatAftExal", "S"}, {7, "09/22", "09/22", "", ""},
+        {6, "01/02", "01/02", "", ""}, {6, "01/03", "TheoRH", "", "O"}, {6, "01/04", "TheoRH", "", "O"},
+        {6, "01/05", "01/05", "", "O"}, {6, "12/21", "12/21", "", ""}, {6, "12/22", "NativRH", "", "O"},
+        {6, "12/23", "NativRH", "", "O"}, {6, "12/24", "12/24", "", "O"}, {2, "01/05", "01/05", "", "O"}, {2, "12/24", "12/24", "", "O"},
+        {4, "01/02", "01/02", "", ""}, {5, "01/02", "01/02", "", "N"}, {5, "01/03", "01/03", "", "N"},
+        {5, "12/21", "12/21", "", "N"}, {5, "12/22", "12/22", "", "N"}, {2, "01/04", "01/04", "", "N"},
+        {5, "01/04", "01/04", "", "N"}, {2, "12/23", "12/23", "", "N"}, {5, "12/23", "12/23", "", "N"},
+        {1, "06/24", "06/24", "", "F"}, {4, "06/24", "06/24", "", "O"}, {1, "06/29", "06/29", "", "F"}, {3, "06/29", "06/29", "", "O"},
+        {1, "08/15", "08/15", "", "F"}, {5, "08/15", "08/15", "", "O"}, {1, "08/29", "08/29", "", "F"}, {6, "08/29", "08/29", "", "O"},
+        {1, "09/08", "09/08", "SunBefExal", "FS"}, {2, "09/08", "09/08", "", "O"}, {1, "11/21", "11/21", "", "F"},
+        {7, "11/21", "11/21", "", "O"}, {4, "08/06", "08/06", "", "O"}, {1, "08/06", "08/06", "", "", 0},
+        {4, "01/30", "01/30", "", "F"}, {4, "10/01", "10/01", "", "F"}, {7, "12/06", "12/06", "", "F"},
+        {2, "06/23", "06/23", "", "N"}, {6, "06/28", "06/28", "", "N"}, {2, "08/05", "08/05", "", "N"}, {6, "08/14", "08/14", "", "N"},
+        {2, "08/28", "08/28", "", "N"}, {6, "09/07", "09/07", "", "N"}, {2, "09/13", "09/13", "", "N"}, {6, "11/20", "11/20", "", "N"},
+        {3, "06/25", "06/25", "", "P"}, {3, "06/30", "06/30", "", "P"}, {3, "08/07", "08/07", "", "P"}, {3, "08/16", "08/16", "", "P"},
+        {3, "08/30", "08/30", "", "P"}, {3, "09/09", "09/09", "", "P"}, {3, "09/15", "09/15", "", "P"}, {3, "11/22", "11/22", "", "P"},
+        {4, "08/16", "08/16", "", ""},
+        // The Meeting and the Annunciation in Lent and in Bright Week, with the days before and after them.
+        {1, "02/02", "02/02", "", "F"}, {4, "02/02", "02/02", "", "O"}, {4, "02/02", "02/02", "", "O", 24, New},
+        {4, "02/02", "02/02", "", "F", 24, Old}, {6, "02/02", "02/02", "", "F", 26, Old}, {2, "02/02", "02/02", "", "F", 29, Old},
+        {2, "02/01", "02/01", "", "N"}, {3, "02/01", "02/01", "", "N", 23, New}, {3, "02/01", "02/01", "", "", 23, Old},
+        {5, "02/01", "02/01", "", "", 25, Old}, {3, "02/03", "02/03", "", "P"}, {3, "02/03", "02/03", "", "P", 30, New},
+        {3, "02/03", "02/03", "", "", 30, Old}, {7, "03/25", "03/25", "", "F", 76}, {1, "03/25", "03/25", "", "F", 77, New},
+        {1, "03/25", "03/25", "03/25", "S", 77, Old}, {2, "03/25", "03/25", "", "F", 78, New}, {2, "03/25", "03/25", "", "O", 78, Old},
+        {4, "03/25", "03/25", "", "O", 80, Old}, {5, "03/25", "03/25", "", "F", 81, Old}, {2, "03/24", "03/24", "", "", 78, New},
+        {2, "03/24", "03/24", "", "N", 78, Old}, {3, "03/24", "03/24", "", "N", 79, Old}, {4, "03/24", "03/24", "", "", 80, Old},
+        {3, "03/26", "03/26", "", "", 79, New}, {3, "03/26", "03/26", "", "P", 79, Old}, {4, "03/26", "03/26", "", "", 80, Old},
+    };
     TReadingsBuilder b = Builder();
-    EXPECT_EQ(b.GetSundayFeastKey(), "SunBefNativ");
-    b.FDateKey = "12/13";
-    EXPECT_EQ(b.GetSundayFeastKey(), "SecSunBefNativ");
-    b.FDateKey = "12/24";
-    EXPECT_EQ(b.GetSundayFeastKey(), "12/24");
-    EXPECT_EQ(b.GetSaturdaySundayFeastKey(), "SunBefNativ");
-    b.FDateKey = "07/15";
-    EXPECT_EQ(b.GetSaturdaySundayFeastKey(), "SunHolyFathers");
-    b.FDateKey = "07/20";
-    EXPECT_EQ(b.GetSaturdaySundayFeastKey(), "");
-    b.FWeekday = 6;
-    b.FDateKey = "01/04";
-    EXPECT_EQ(b.GetSundayFeastKey(), "TheoRH");
-    b.FDateKey = "12/22";
-    EXPECT_EQ(b.GetSundayFeastKey(), "NativRH");
-    b.FWeekday = 7;
-    b.FDateKey = "09/10";
-    EXPECT_EQ(b.GetSaturdaySundayFeastKey(), "SatBefExal");
-    b.FDateKey = "12/31";
-    EXPECT_EQ(b.GetSaturdaySundayFeastKey(), "SatAftNativ");
-}
-
-TEST_F(DayAnalysis, PredicatesOfFeastsAroundTheWeek)
-{
-    TReadingsBuilder b = Builder();
-    b.FCycleDay = 200;
-    b.FWeekday = 4;
-    b.FDateKey = "06/24";
-    EXPECT_TRUE(b.IsFixedReadingsOnlyDay());
-    EXPECT_FALSE(b.IsFixedReadingsFirstDay());
-    b.FWeekday = 1;
-    EXPECT_FALSE(b.IsFixedReadingsOnlyDay());
-    EXPECT_TRUE(b.IsFixedReadingsFirstDay());
-    b.FWeekday = 7;
-    b.FDateKey = "09/08";
-    EXPECT_FALSE(b.IsFixedReadingsOnlyDay());
-    EXPECT_TRUE(b.IsFixedReadingsFirstDay());
-    EXPECT_TRUE(b.IsSaturdaySundayFixedDay());
-
-    b.FWeekday = 3;
-    b.FDateKey = "08/14";
-    EXPECT_TRUE(b.IsReadingsFromNextDay());
-    b.FDateKey = "08/16";
-    EXPECT_TRUE(b.IsReadingsFromPreviousDay());
-    b.FWeekday = 4;
-    EXPECT_FALSE(b.IsReadingsFromPreviousDay());
-    b.FWeekday = 5;
-    b.FDateKey = "12/22";
-    EXPECT_TRUE(b.IsReadingsFromNextDay());
-    b.FWeekday = 6;
-    EXPECT_FALSE(b.IsReadingsFromNextDay());
-    EXPECT_TRUE(b.IsFixedReadingsOnlyDay());
-
-    b.FDateKey = "02/02";
-    EXPECT_TRUE(b.IsFixedReadingsOnlyDay());
-    b.FCycleDay = 24;
-    settings.oldCalendar = true;
-    EXPECT_FALSE(b.IsFixedReadingsOnlyDay()) << "a Lenten weekday keeps its own readings first";
-    EXPECT_TRUE(b.IsFixedReadingsFirstDay());
+    for (const auto& row : rows) {
+        for (bool oldCalendar : {false, true}) {
+            if (!(row.calendars & (oldCalendar ? Old : New))) continue;
+            settings.oldCalendar = oldCalendar;
+            b.FWeekday = row.weekday;
+            b.FDateKey = row.key;
+            b.FCycleDay = static_cast<uint16_t>(row.cycleDay);
+            std::string flags;
+            for (const auto& [flag, holds] : {std::pair{'O', b.IsFixedReadingsOnlyDay()}, {'F', b.IsFixedReadingsFirstDay()},
+                                              {'S', b.IsSaturdaySundayFixedDay()}, {'N', b.IsReadingsFromNextDay()},
+                                              {'P', b.IsReadingsFromPreviousDay()}})
+                if (holds) flags += flag;
+            EXPECT_EQ(b.GetSundayFeastKey() + " " + b.GetSaturdaySundayFeastKey() + " " + flags,
+                      std::string(row.sundayKey) + " " + row.saturdaySundayKey + " " + row.flags)
+                << row.weekday << " " << row.key << " " << row.cycleDay << (oldCalendar ? " old" : " new");
+        }
+    }
 }

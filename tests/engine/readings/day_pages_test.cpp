@@ -53,9 +53,12 @@ protected:
                     if (!(row.jump & (jump ? JumpOn : JumpOff))) continue;
                     settings.useLukanJump = jump;
                     Select(QDate::fromString(QString::fromLatin1(row.date), Qt::ISODate), oldCalendar);
-                    EXPECT_EQ(Outline(Page()), row.outline)
+                    const std::string page = Page();
+                    EXPECT_EQ(Outline(page), row.outline)
                         << row.date << (oldCalendar ? " old calendar" : " new calendar")
                         << (jump ? "" : ", without the Lukan jump");
+                    // Sections are set apart by two or three line breaks, never more.
+                    EXPECT_EQ(page.find("\r\n\r\n\r\n\r\n"), std::string::npos) << row.date;
                 }
             }
         }
@@ -295,10 +298,6 @@ TEST_F(DayPages, GreatFeastsOf2025)
             " | LITURGY | 2 Peter 3:1-18 | Mark 13:24-31"},
         {"2025-02-14", Old, "Friday | LITURGY | 1 John 2:7-17 | Mark 14:3-9 | For Saturday:"
             " | LITURGY | 2 Timothy 3:1-9 | Luke 20:46-21:4"},
-        {"2025-02-15", Old, "The Meeting of Our Lord, God and Saviour Jesus Christ. | VESPERS"
-            " | Exodus 12:51-13:3, 10-12, 14-16; 22:29; Leviticus 12:1-4, 6-8; Numbers 8:16-17"
-            " | Isaiah 6:1-12 | Isaiah 19:1, 3-5, 12, 16, 19-21 | MATINS | Luke 2:25-32"
-            " | LITURGY | Hebrews 7:7-17 | Luke 2:22-40"},
         {"2025-03-25", New, "The Annunciation of Our Most Holy Lady, the Theotokos and Ever-Virgin Mary."
             " | VESPERS | Genesis 28:10-17 | Ezekiel 43:27-44:4 | Proverbs 9:1-11 | Exodus 3:1-8"
             " | Proverbs 8:22-30 | MATINS | Luke 1:39-49, 56 | LITURGY | Hebrews 2:11-18"
@@ -376,10 +375,14 @@ TEST_F(DayPages, GreatFeastsOf2025)
 TEST_F(DayPages, LentenAndPaschalWeekdays)
 {
     Check({
+        {"2025-02-26", Both, "Wednesday | SIXTH HOUR | Joel 2:12-26 | VESPERS | Joel 3:12-21 | NO LITURGY"},
+        {"2025-02-28", Both, "Friday | SIXTH HOUR | Zechariah 8:7-17 | VESPERS | Zechariah 8:19-23 | NO LITURGY"},
         {"2025-03-03", Both, "Monday | SIXTH HOUR | Isaiah 1:1-20 | VESPERS | Genesis 1:1-13"
             " | Proverbs 1:1-20 | NO LITURGY"},
         {"2025-03-05", Both, "Wednesday | SIXTH HOUR | Isaiah 2:3-11 | VESPERS"
             " | Genesis 1:24-2:3 | Proverbs 2:1-22 | LITURGY OF THE PRESANCTIFIED GIFTS."},
+        {"2025-03-07", Both, "Friday | SIXTH HOUR | Isaiah 3:1-14 | VESPERS | Genesis 2:20-3:20"
+            " | Proverbs 3:19-34 | LITURGY OF THE PRESANCTIFIED GIFTS."},
         {"2025-03-08", Both, "Saturday | LITURGY | Hebrews 1:1-12 | Mark 2:23-3:5"
             " | Commemoration of St. Theodore the Tyro. | 2 Timothy 2:1-10 | John 15:17-16:2"},
         {"2025-03-15", Both, "Saturday | LITURGY | Hebrews 3:12-16 | Mark 1:35-44"
@@ -444,10 +447,25 @@ TEST_F(DayPages, LentenAndPaschalWeekdays)
 }
 
 // From the Saturday before the Nativity to the Saturday after the Theophany: the new
-// calendar's of 2024-25, and the old calendar's in civil January 2025.
+// calendar's of 2024-25, the old calendar's in civil January 2025, and the Sundays on the
+// first and last days of the windows of the Sundays before and after the feasts.
 TEST_F(DayPages, NativityAndTheophany)
 {
     Check({
+        {"2022-12-11", New, "26th Sunday after Pentecost | MATINS (IV) | Luke 24:1-12"
+            " | Sunday of the Holy Forefathers. | LITURGY | Colossians 3:4-11 | Luke 14:16-24"},
+        {"2023-12-17", New, "28th Sunday after Pentecost | MATINS (VI) | Luke 24:36-53"
+            " | Sunday of the Holy Forefathers. | LITURGY | Colossians 3:4-11 | Luke 14:16-24"},
+        {"2021-12-26", New, "27th Sunday after Pentecost | MATINS (V) | Luke 24:12-35 | Sunday after the Nativity of Christ."
+            " | Holy Righteous Ones: Joseph the Betrothed, David the King, and James the Brother of the Lord."
+            " | LITURGY | Galatians 1:11-19 | Matthew 2:13-23"},
+        {"2023-12-31", New, "30th Sunday after Pentecost | MATINS (VIII) | John 20:11-18 | Sunday after the Nativity of Christ."
+            " | Holy Righteous Ones: Joseph the Betrothed, David the King, and James the Brother of the Lord."
+            " | LITURGY | Galatians 1:11-19 | Matthew 2:13-23"},
+        {"2026-01-04", New, "30th Sunday after Pentecost | MATINS (VIII) | John 20:11-18"
+            " | Sunday Before the Theophany. | LITURGY | 2 Timothy 4:5-8 | Mark 1:1-8"},
+        {"2024-01-07", New, "31st Sunday after Pentecost | MATINS (IX) | John 20:19-31"
+            " | Sunday after the Theophany. | LITURGY | Ephesians 4:7-13 | Matthew 4:12-17"},
         {"2024-12-21", New, "Saturday | LITURGY | Galatians 3:8-12 | Luke 16:10-15"
             " | Saturday before the Nativity of Christ. | LITURGY | Galatians 3:8-12"
             " | Luke 13:18-29"},
@@ -457,14 +475,6 @@ TEST_F(DayPages, NativityAndTheophany)
             " | Matthew 1:1-25"},
         {"2024-12-23", New, "Monday | LITURGY | 1 Timothy 5:1-10 | Mark 10:46-52 | For Tuesday:"
             " | LITURGY | 1 Timothy 5:11-21 | Mark 11:11-23"},
-        {"2024-12-24", New, "The Eve of the Nativity of Christ. | ROYAL HOURS | FIRST HOUR"
-            " | Micah 5:2-4 | Hebrews 1:1-12 | Matthew 1:18-25 | THIRD HOUR | Baruch 3:35-4:4"
-            " | Galatians 3:23-29 | Luke 2:1-20 | SIXTH HOUR | Isaiah 7:10-16; 8:1-4, 9-10"
-            " | Hebrews 1:10-2:3 | Matthew 2:1-12 | NINTH HOUR | Isaiah 9:6-7 | Hebrews 2:11-18"
-            " | Matthew 2:13-23 | VESPERS | Genesis 1:1-13 | Numbers 24:2-3, 5-9, 17-18"
-            " | Micah 4:6-7; 5:2-4 | Isaiah 11:1-10 | Baruch 3:35-4:4 | Daniel 2:31-36, 44-45"
-            " | Isaiah 9:6-7 | Isaiah 7:10-16; 8:1-4, 9-10 | LITURGY OF ST. BASIL"
-            " | Hebrews 1:1-12 | Luke 2:1-20"},
         {"2024-12-25", New, "The Nativity according to the Flesh of Our Lord, God and Saviour Jesus Christ."
             " | The Adoration of the Magi: Melchior, Caspar, and Balthasar."
             " | Commemoration of the Shepherds in Bethlehem who were watching their flocks, and went to see the Lord."
@@ -485,11 +495,6 @@ TEST_F(DayPages, NativityAndTheophany)
         {"2025-01-01", Old, "Wednesday | LITURGY | 2 Timothy 4:9-22 | Mark 10:11-16"},
         {"2025-01-02", New, "Thursday | LITURGY | Titus 1:5-2:1 | Luke 20:9-18 | For Friday:"
             " | LITURGY | Titus 1:15-2:10 | Luke 20:19-26"},
-        {"2025-01-03", New, "Forefeast of the Theophany. | ROYAL HOURS | FIRST HOUR"
-            " | Isaiah 35:1-10 | Acts 13:25-33 | Matthew 3:1-11 | THIRD HOUR | Isaiah 1:16-20"
-            " | Acts 19:1-8 | Mark 1:1-8 | SIXTH HOUR | Isaiah 12:3-6 | Romans 6:3-11"
-            " | Mark 1:9-11 | NINTH HOUR | Isaiah 49:8-15 | Titus 2:11-14; 3:4-7"
-            " | Matthew 3:13-17"},
         {"2025-01-04", New, "Saturday | LITURGY | Ephesians 1:16-23 | Luke 12:32-40"
             " | Saturday Before the Theophany. | LITURGY | 1 Timothy 3:14-4:5 | Matthew 3:1-11"},
         {"2025-01-04", Old, "Saturday | LITURGY | Ephesians 1:16-23 | Luke 16:10-15"
@@ -498,14 +503,6 @@ TEST_F(DayPages, NativityAndTheophany)
         {"2025-01-06", New, "The Holy Theophany of Our Lord, God and Saviour Jesus Christ."
             " | MATINS | Mark 1:9-11 | LITURGY OF ST. BASIL | Titus 2:11-14; 3:4-7"
             " | Matthew 3:13-17"},   // the eve, a Sunday, had St John Chrysostom's
-        {"2025-01-06", Old, "The Eve of the Nativity of Christ. | ROYAL HOURS | FIRST HOUR"
-            " | Micah 5:2-4 | Hebrews 1:1-12 | Matthew 1:18-25 | THIRD HOUR | Baruch 3:35-4:4"
-            " | Galatians 3:23-29 | Luke 2:1-20 | SIXTH HOUR | Isaiah 7:10-16; 8:1-4, 9-10"
-            " | Hebrews 1:10-2:3 | Matthew 2:1-12 | NINTH HOUR | Isaiah 9:6-7 | Hebrews 2:11-18"
-            " | Matthew 2:13-23 | VESPERS | Genesis 1:1-13 | Numbers 24:2-3, 5-9, 17-18"
-            " | Micah 4:6-7; 5:2-4 | Isaiah 11:1-10 | Baruch 3:35-4:4 | Daniel 2:31-36, 44-45"
-            " | Isaiah 9:6-7 | Isaiah 7:10-16; 8:1-4, 9-10 | LITURGY OF ST. BASIL"
-            " | Hebrews 1:1-12 | Luke 2:1-20"},
         {"2025-01-07", New, "Tuesday | LITURGY | Hebrews 4:1-13 | Luke 21:12-19"},
         {"2025-01-07", Old, "The Nativity according to the Flesh of Our Lord, God and Saviour Jesus Christ."
             " | The Adoration of the Magi: Melchior, Caspar, and Balthasar."
@@ -523,11 +520,6 @@ TEST_F(DayPages, NativityAndTheophany)
             " | Tuesday | LITURGY | Hebrews 9:8-10, 15-23 | Mark 8:22-26"},
         {"2025-01-16", Old, "Thursday | LITURGY | Hebrews 10:35-11:7 | Mark 9:10-16"
             " | For Friday: | LITURGY | Hebrews 11:8, 11-16 | Mark 9:33-41"},
-        {"2025-01-17", Old, "Forefeast of the Theophany. | ROYAL HOURS | FIRST HOUR"
-            " | Isaiah 35:1-10 | Acts 13:25-33 | Matthew 3:1-11 | THIRD HOUR | Isaiah 1:16-20"
-            " | Acts 19:1-8 | Mark 1:1-8 | SIXTH HOUR | Isaiah 12:3-6 | Romans 6:3-11"
-            " | Mark 1:9-11 | NINTH HOUR | Isaiah 49:8-15 | Titus 2:11-14; 3:4-7"
-            " | Matthew 3:13-17"},
         {"2025-01-18", Old, "Eve of the Theophany. | VESPERS | Genesis 1:1-13"
             " | Exodus 14:15-18, 21-23, 27-29 | Exodus 15:22-16:1 | Joshua 3:7-8, 15-17"
             " | 2 Kings 2:6-14 | 2 Kings 5:9-14 | Isaiah 1:16-20 | Genesis 32:1-10"
@@ -539,23 +531,38 @@ TEST_F(DayPages, NativityAndTheophany)
     });
 }
 
-// Fixed feasts by the weekday they fall on. A weekday eve of the Theophany has the Theophany's
-// Royal Hours; the Nativity and the Theophany take St Basil's Liturgy on a Sunday or Monday, as
+// Fixed feasts by the weekday they fall on. A weekday eve, Friday included, has its Royal Hours,
+// which a Friday before an eve on a Saturday or Sunday keeps alone; a Saturday eve has no title of
+// the day and no Liturgy of its own; the Nativity and the Theophany take St Basil's Liturgy on a Sunday or Monday, as
 // their eve had St John Chrysostom's. On a Thursday 12/23 or 01/04 the Friday, an eve, is read
 // too: 2021-12-23 new, cycle day 312, jump 218, Gospel 312 - 218 + 246 = 340; 2019-01-17 old
 // (Julian 01/04), day 361 of a cycle of 385 days, Epistle and Gospel 361 - 385 + 350 = 326.
 TEST_F(DayPages, FixedFeastsByTheirWeekday)
 {
+    const std::string theophanyHours =
+        "ROYAL HOURS | FIRST HOUR | Isaiah 35:1-10 | Acts 13:25-33 | Matthew 3:1-11 | THIRD HOUR | Isaiah 1:16-20"
+        " | Acts 19:1-8 | Mark 1:1-8 | SIXTH HOUR | Isaiah 12:3-6 | Romans 6:3-11 | Mark 1:9-11 | NINTH HOUR"
+        " | Isaiah 49:8-15 | Titus 2:11-14; 3:4-7 | Matthew 3:13-17";
     const std::string eveOfTheophany =
-        "Eve of the Theophany. | ROYAL HOURS | FIRST HOUR | Isaiah 35:1-10 | Acts 13:25-33"
-        " | Matthew 3:1-11 | THIRD HOUR | Isaiah 1:16-20 | Acts 19:1-8 | Mark 1:1-8 | SIXTH HOUR"
-        " | Isaiah 12:3-6 | Romans 6:3-11 | Mark 1:9-11 | NINTH HOUR | Isaiah 49:8-15"
-        " | Titus 2:11-14; 3:4-7 | Matthew 3:13-17 | VESPERS | Genesis 1:1-13"
+        "Eve of the Theophany. | " + theophanyHours + " | VESPERS | Genesis 1:1-13"
         " | Exodus 14:15-18, 21-23, 27-29 | Exodus 15:22-16:1 | Joshua 3:7-8, 15-17"
         " | 2 Kings 2:6-14 | 2 Kings 5:9-14 | Isaiah 1:16-20 | Genesis 32:1-10 | Exodus 2:5-10"
         " | Judges 6:36-40 | 1 Kings 18:30-39 | 2 Kings 2:19-22 | Isaiah 49:8-15"
         " | LITURGY OF ST. BASIL | 1 Corinthians 9:19-27 | Luke 3:1-18 | BLESSING OF THE WATERS"
         " | Isaiah 35:1-10 | Isaiah 55:1-13 | Isaiah 12:3-6 | 1 Corinthians 10:1-4 | Mark 1:9-11";
+    const std::string nativityHours =
+        "ROYAL HOURS | FIRST HOUR | Micah 5:2-4 | Hebrews 1:1-12 | Matthew 1:18-25 | THIRD HOUR | Baruch 3:35-4:4"
+        " | Galatians 3:23-29 | Luke 2:1-20 | SIXTH HOUR | Isaiah 7:10-16; 8:1-4, 9-10 | Hebrews 1:10-2:3"
+        " | Matthew 2:1-12 | NINTH HOUR | Isaiah 9:6-7 | Hebrews 2:11-18 | Matthew 2:13-23";
+    const std::string nativityVespers =
+        "VESPERS | Genesis 1:1-13 | Numbers 24:2-3, 5-9, 17-18 | Micah 4:6-7; 5:2-4 | Isaiah 11:1-10"
+        " | Baruch 3:35-4:4 | Daniel 2:31-36, 44-45 | Isaiah 9:6-7 | Isaiah 7:10-16; 8:1-4, 9-10";
+    const std::string eveOfTheNativity = "The Eve of the Nativity of Christ. | " + nativityHours + " | " +
+                                         nativityVespers + " | LITURGY OF ST. BASIL | Hebrews 1:1-12 | Luke 2:1-20";
+    const std::string meeting =
+        "The Meeting of Our Lord, God and Saviour Jesus Christ. | VESPERS | Exodus 12:51-13:3, 10-12, 14-16; 22:29;"
+        " Leviticus 12:1-4, 6-8; Numbers 8:16-17 | Isaiah 6:1-12 | Isaiah 19:1, 3-5, 12, 16, 19-21 | MATINS"
+        " | Luke 2:25-32 | LITURGY | Hebrews 7:7-17 | Luke 2:22-40";
     const auto nativity = [](const char* liturgy) {
         return "The Nativity according to the Flesh of Our Lord, God and Saviour Jesus Christ."
                " | The Adoration of the Magi: Melchior, Caspar, and Balthasar."
@@ -570,6 +577,30 @@ TEST_F(DayPages, FixedFeastsByTheirWeekday)
     const std::string rows[][3] = {
         {"2026-01-05", "new", eveOfTheophany},   // Monday
         {"2024-01-18", "old", eveOfTheophany},   // Thursday
+        {"2024-01-05", "new", eveOfTheophany},   // Friday
+        {"2019-01-18", "old", eveOfTheophany},   // Friday
+        {"2024-12-24", "new", eveOfTheNativity},   // Tuesday
+        {"2025-01-06", "old", eveOfTheNativity},   // Monday
+        {"2021-12-24", "new", eveOfTheNativity},   // Friday
+        {"2023-01-06", "old", eveOfTheNativity},   // Friday
+        {"2025-01-03", "new", "Forefeast of the Theophany. | " + theophanyHours},   // Friday, the eve on a Sunday
+        {"2025-01-17", "old", "Forefeast of the Theophany. | " + theophanyHours},   // Friday, the eve on a Saturday
+        {"2023-12-22", "new", "Forefeast of the Nativity of Christ. | " + nativityHours},   // Friday
+        {"2022-12-23", "new", "Forefeast of the Nativity of Christ. | " + nativityHours},   // Friday
+        {"2022-12-24", "new", "The Eve of the Nativity of Christ. | " + nativityVespers + " | LITURGY OF ST. JOHN CHRYSOSTOM"
+                              " | Hebrews 1:1-12 | Luke 2:1-20 | Saturday before the Nativity of Christ. | LITURGY"
+                              " | Galatians 3:8-12 | Luke 13:18-29"},
+        {"2029-09-08", "new", "The Nativity of Our Most Holy Lady the Theotokos and Ever-Virgin Mary. | VESPERS"
+                              " | Genesis 28:10-17 | Ezekiel 43:27-44:4 | Proverbs 9:1-11 | MATINS | Luke 1:39-49, 56"
+                              " | LITURGY | Philippians 2:5-11 | Luke 10:38-42; 11:27-28"
+                              " | Saturday before the Exaltation of the Cross. | LITURGY | 1 Corinthians 2:6-9"
+                              " | Matthew 10:37-11:1"},
+        // The Meeting on a Saturday, and on days of Lent of the old calendar that keep their Hours.
+        {"2025-02-15", "old", meeting},
+        {"2034-02-15", "old", meeting + " | Wednesday | SIXTH HOUR | Joel 2:12-26 | VESPERS | Joel 3:12-21"},
+        {"1991-02-15", "old", meeting + " | Friday | SIXTH HOUR | Zechariah 8:7-17 | VESPERS | Zechariah 8:19-23"},
+        {"2010-02-15", "old", meeting + " | Monday | SIXTH HOUR | Isaiah 1:1-20 | VESPERS | Genesis 1:1-13"
+                              " | Proverbs 1:1-20"},
         {"2021-12-25", "new", nativity("JOHN CHRYSOSTOM")},   // Saturday
         {"2024-01-07", "old", nativity("BASIL")},             // Sunday
         {"2019-01-07", "old", nativity("BASIL")},             // Monday
@@ -579,6 +610,18 @@ TEST_F(DayPages, FixedFeastsByTheirWeekday)
                               " | LITURGY | 2 Timothy 1:1-2, 8-18 | Mark 10:23-32"},
         {"2019-01-17", "old", "Thursday | LITURGY | Hebrews 7:1-6 | Luke 21:28-33 | For Friday:"
                               " | LITURGY | Hebrews 7:18-25 | Luke 21:37-22:8"},
+        // The first Saturday before the Nativity (cycle days 307 and 328, jumps 218 and 239: Gospel 335),
+        // the last Sunday of the Holy Fathers, and a Tuesday after the Exaltation (day 233, before the jump).
+        {"2021-12-18", "new", "Saturday | LITURGY | Galatians 3:8-12 | Luke 14:1-11"
+                              " | Saturday before the Nativity of Christ. | LITURGY | Galatians 3:8-12 | Luke 13:18-29"},
+        {"2022-12-31", "old", "Saturday | LITURGY | Ephesians 2:11-13 | Luke 14:1-11"
+                              " | Saturday before the Nativity of Christ. | LITURGY | Galatians 3:8-12 | Luke 13:18-29"},
+        {"2026-07-19", "new", "7th Sunday after Pentecost | MATINS (VII) | John 20:1-10 | LITURGY | Romans 15:1-7"
+                              " | Matthew 9:27-35 | Commemoration of the Holy Fathers of the First Six Ecumenical Councils."
+                              " | VESPERS | Genesis 14:14-20 | Deuteronomy 1:8-11, 15-17 | Deuteronomy 10:14-21"
+                              " | LITURGY | Hebrews 13:7-16 | John 17:1-13"},
+        {"2026-09-15", "new", "Tuesday | LITURGY | Galatians 5:11-21 | Mark 7:5-16 | From Monday: | LITURGY"
+                              " | Galatians 4:28-5:10 | Mark 6:54-7:8"},
     };
     for (const auto& [date, calendar, outline] : rows)
         Check({{date.c_str(), calendar == "new" ? New : Old, outline.c_str()}});
@@ -612,6 +655,32 @@ TEST_F(DayPages, LukanJumpAndTheSundaysBeforeTheTriodion)
             " | LITURGY | 1 Timothy 1:15-17 | Matthew 15:21-28", EitherJump},
         {"2025-01-26", New, "31st Sunday after Pentecost | MATINS (IX) | John 20:19-31 | LITURGY"
             " | 1 Timothy 1:15-17 | Luke 18:35-43", JumpOff},
+        // Sundays past the fifteenth week of Luke in years of 357 days: 84 days before Pascha (day 350;
+        // the Nativity before it on a Sunday, then on a Thursday) and 91 days (day 343) read the Gospels
+        // 343 and 336 either way, 98 days (day 336) reads 329 without the jump. Day 322 in December
+        // reads the Forefathers' Gospel of day 329 either way. Without the jump the old calendar's
+        // Sunday 91 days before Pascha in a year of 378 days (day 364) reads 336, the new calendar's
+        // 98 days before it with V = 29 (day 357) reads 329. The old calendar's jump of 2018 (day 253)
+        // is moved 7 days earlier, to September 11, after the Sunday of September 10. Day 349, a
+        // Saturday, reads its own Epistle.
+        {"2023-01-22", New, "32nd Sunday after Pentecost | MATINS (X) | John 21:1-14 | LITURGY | 1 Timothy 1:15-17"
+            " | Luke 18:35-43", EitherJump},
+        {"2026-01-18", New, "32nd Sunday after Pentecost | MATINS (X) | John 21:1-14 | LITURGY | 1 Timothy 1:15-17"
+            " | Luke 18:35-43", EitherJump},
+        {"2023-01-15", New, "31st Sunday after Pentecost | MATINS (IX) | John 20:19-31 | LITURGY | 1 Timothy 1:15-17"
+            " | Luke 18:18-27", EitherJump},
+        {"2022-01-16", New, "30th Sunday after Pentecost | MATINS (VIII) | John 20:11-18 | LITURGY"
+            " | Colossians 3:12-16 | Luke 17:12-19", JumpOff},
+        {"2018-12-09", New, "28th Sunday after Pentecost | MATINS (VI) | Luke 24:36-53 | LITURGY | Colossians 1:12-18"
+            " | Luke 17:12-19", EitherJump},
+        {"2021-01-31", Old, "34th Sunday after Pentecost | MATINS (I) | Matthew 28:16-20 | LITURGY"
+            " | Colossians 3:12-16 | Luke 18:18-27", JumpOff},
+        {"1997-01-19", New, "33rd Sunday after Pentecost | MATINS (XI) | John 21:15-25 | LITURGY | Colossians 3:4-11"
+            " | Luke 17:12-19", JumpOff},
+        {"2018-09-23", Old, "17th Sunday after Pentecost | MATINS (VI) | Luke 24:36-53 | LITURGY"
+            " | 2 Corinthians 6:16-7:1 | Matthew 15:21-28 | Sunday before the Exaltation of the Cross. | LITURGY"
+            " | Galatians 6:11-18 | John 3:13-17"},
+        {"2012-01-21", New, "Saturday | LITURGY | 1 Thessalonians 5:14-23 | Luke 16:10-15"},
         {"2010-09-20", Old, "Monday | LITURGY | Ephesians 4:25-32 | Mark 6:54-7:8 | For Tuesday:"
             " | LITURGY | Ephesians 5:20-26 | Mark 7:5-16"},
         {"2010-09-26", Old, "18th Sunday after Pentecost | MATINS (VII) | John 20:1-10 | LITURGY"

@@ -4,8 +4,10 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 class ReadingsPage : public ReadingsTest {};
 
@@ -121,22 +123,26 @@ TEST_F(ReadingsPage, MeetingVespersContinueIntoLeviticusAndNumbers)
     EXPECT_NE(paragraph.find("firstborn of the children of Israel are mine"), std::string::npos) << "Numbers 8 in V1A's paragraph";
 }
 
+// Each Lenten day without a Liturgy (cycle days 29, 30, 32, 36, 37, 39, 43, 44, 46, 50, 51 on the new
+// calendar, 53, 57, 58, 64 on the old; 65 and 67 never meet these keys) ends with the Presanctified
+// Liturgy, without a final period, on a feast of the martyrs (02/24 or 03/09); a Presanctified day
+// (31) and Cheese-fare Wednesday (24) keep their own headings.
 TEST_F(ReadingsPage, LentenDayWithoutLiturgyOnAFeastOfTheMartyrs)
 {
-    bool found = false;
-    for (int year = 2000; year <= 2040 && !found; ++year) {
-        Select(QDate(year, 3, 9));
-        const int ch = calendar.GetCycleDay();
-        if (!(ch == 29 || ch == 30 || ch == 32 || ch == 36 || ch == 37 || ch == 39 || ch == 43 ||
-              ch == 44 || ch == 46 || ch == 50 || ch == 51 || ch == 53))
-            continue;
-        found = true;
+    const std::string presanctified = "\r\n\r\n\r\nLITURGY OF THE PRESANCTIFIED GIFTS";
+    const std::tuple<const char*, bool, std::string> rows[] = {
+        {"2031-02-24", false, presanctified}, {"2015-02-24", false, presanctified}, {"2006-03-09", false, presanctified},
+        {"2009-03-09", false, presanctified}, {"2037-02-24", false, presanctified}, {"2023-03-09", false, presanctified},
+        {"2026-03-09", false, presanctified}, {"2004-03-09", false, presanctified}, {"2034-03-09", false, presanctified},
+        {"2037-03-09", false, presanctified}, {"2010-03-09", false, presanctified}, {"2012-03-22", true, presanctified},
+        {"2004-03-22", true, presanctified}, {"1977-03-22", true, presanctified}, {"2010-03-22", true, presanctified},
+        {"2022-03-09", false, presanctified + "."}, {"2016-03-09", false, "\r\n\r\n\r\nNO LITURGY"},
+    };
+    for (const auto& [date, oldCalendar, ending] : rows) {
+        Select(QDate::fromString(date, Qt::ISODate), oldCalendar);
         const std::string page = Page();
-        EXPECT_NE(At(page, "\r\n\r\n\r\nLITURGY OF THE PRESANCTIFIED GIFTS"), std::string::npos);
-        EXPECT_EQ(At(page, "LITURGY OF THE PRESANCTIFIED GIFTS."), std::string::npos);
-        EXPECT_EQ(At(page, "NO LITURGY"), std::string::npos);
+        EXPECT_EQ(page.substr(page.size() - std::min(page.size(), ending.size())), ending) << date;
     }
-    EXPECT_TRUE(found);
 }
 
 TEST_F(ReadingsPage, PalmSundayMatinsGospelIsTwoPiecesUnderOneHeading)
